@@ -1,0 +1,10 @@
+// The three background pictures that pass once per round at their trigger scores.
+#pragma once
+
+void BackgroundObjects_Images_Init();
+void BackgroundObjects_Images_StartRound();
+void BackgroundObjects_Images_Reset();
+void BackgroundObjects_Images_Update(float dt);
+void BackgroundObjects_Images_DrawBehindStars();
+void BackgroundObjects_Images_DrawInFrontOfStars();
+void BackgroundObjects_Images_Unload();

@@ -1,0 +1,3 @@
+#include "shell/game2.h"
+void Game_Update(float) {}
+void InitialiseGameRound(int) {}

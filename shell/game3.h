@@ -1,0 +1,10 @@
+// Frame composition: the game and HUD layers, letterboxed into the window.
+#pragma once
+
+#include "raylib.h"
+
+// The letterbox rectangle of the 800 by 600 layers in a window of sw by sh.
+Rectangle Game_LetterboxRect(int sw, int sh);
+void Game_Draw();
+// Releases both layers (they are created again by the next Game_Draw).
+void Game_UnloadLayers();

@@ -1,0 +1,2 @@
+// Placeholder asset generator.
+int main() { return 0; }
