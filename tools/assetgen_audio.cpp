@@ -1,0 +1,4 @@
+// Placeholder: this area's assets are painted by its own work.
+#include "tools/assetgen_common.h"
+
+bool GenerateAudioAssets(const std::string & /*root*/) { return true; }
