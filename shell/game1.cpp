@@ -1,10 +1,139 @@
-// Placeholder shell, replaced by the real one shortly.
+// Entry point of the game: opens the window, loads the logos and the version
+// line, initialises every module once, runs the frame loop and shuts down.
 #include "shell/game1.h"
-int state = 0; bool gamePaused = false; int menuSelection = 0; bool logoShowing = true; int logoStage = 0;
-float logoTimer = 0; int countdownNumber = 4; float countdownTimer = 0; float levelIntroTimer = 0; float deathTimer = 0;
-bool quitRequested = false; Player player{}; Bullet bullets[kBulletPoolSize]{}; char versionText[kVersionTextSize] = "Version unbekannt";
-Texture2D studioLogo{}; Texture2D gameLogo{};
-void Game_ReadVersionText(const char *, char *, int) {}
-void Game_InitModules() {}
-int Game_Main() { return 0; }
-void Game_Cleanup() {}
+
+#include <cstdio>
+#include <cstring>
+
+#include "audio/Level1Soundtrack.h"
+#include "audio/Sounds.h"
+#include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/Enemies2.h"
+#include "enemy_kinds/Enemies3.h"
+#include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
+#include "scene/BackgroundObjects_Images.h"
+#include "scene/BackgroundObjects_SpaceshipRuins.h"
+#include "scene/Szene01_Progression_01.h"
+#include "scene/level1.h"
+#include "scene/stars.h"
+#include "ship/effects.h"
+#include "shell/HUDMotion.h"
+#include "shell/game2.h"
+#include "shell/game3.h"
+
+// ---- Constants ---------------------------------------------------------------
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr const char *kWindowTitle = "Corvane Vandrel";
+constexpr int kTargetFps = 30;
+constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
+constexpr const char *kGameLogoPath = "graphics/GameLogo.png";
+constexpr const char *kVersionPath = "version/Version.txt";
+constexpr const char *kDefaultVersionText = "Version unbekannt";
+
+// ---- Shell globals -----------------------------------------------------------
+int state = STATE_MENU;
+bool gamePaused = false;
+int menuSelection = 0;
+bool logoShowing = true;
+int logoStage = 0;
+float logoTimer = 0.0f;
+int countdownNumber = 4;
+float countdownTimer = 0.0f;
+float levelIntroTimer = 0.0f;
+float deathTimer = 0.0f;
+bool quitRequested = false;
+Player player{};
+Bullet bullets[kBulletPoolSize]{};
+char versionText[kVersionTextSize] = "Version unbekannt";
+Texture2D studioLogo{};
+Texture2D gameLogo{};
+
+// ---- Module functions ----------------------------------------------------------
+
+// Reads the first line of `path` into `out` without its line end. A file that
+// does not open or holds no characters leaves `out` as it was.
+void Game_ReadVersionText(const char *path, char *out, int size) {
+    FILE *file = std::fopen(path, "r");
+    if (!file) return;
+    char line[kVersionTextSize] = {};
+    const int limit = size < kVersionTextSize ? size : kVersionTextSize;
+    if (limit > 0 && std::fgets(line, limit, file)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        std::memcpy(out, line, static_cast<size_t>(limit));
+        out[limit - 1] = '\0';
+    }
+    std::fclose(file);
+}
+
+// Initialises the modules in start-up order. The gunship, the coins, the
+// plates and the HUD motion are set up by each round instead.
+void Game_InitModules() {
+    Progression_Init();
+    BackgroundObjects_SpaceshipRuins_Init();
+    BackgroundObjects_Images_Init();
+    Stars_Init();
+    Player_Init(&player);
+    Weapons_Init(bullets);
+    Effects_Init();
+    Enemies_Init();
+    Enemies_ResetScore();
+    Enemies2_Init();
+    Enemies2_ResetScore();
+    Enemies3_Init();
+    Enemies3_ResetScore();
+    PowerUps_Init();
+    PowerUps2_Init();
+    PowerUps4_Init();
+    Sounds_Init();  // opens the audio device, which the soundtrack needs
+    Level1Soundtrack_Init();
+}
+
+// One run of the game: start-up, frame loop, shutdown.
+int Game_Main() {
+    SetTraceLogLevel(LOG_NONE);
+    InitWindow(kWindowWidth, kWindowHeight, kWindowTitle);
+    SetExitKey(KEY_NULL);  // Escape belongs to the code entry
+    SetTargetFPS(kTargetFps);
+
+    studioLogo = LoadTexture(kStudioLogoPath);
+    gameLogo = LoadTexture(kGameLogoPath);
+    std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
+    Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
+
+    Game_InitModules();
+
+    while (!WindowShouldClose() && !quitRequested) {
+        Game_Update(GetFrameTime());
+        if (quitRequested) break;  // the frame that chose QUIT GAME is not drawn
+        Game_Draw();
+    }
+
+    Game_Cleanup();
+    BackgroundObjects_Images_Unload();  // a second call does nothing
+    CloseWindow();
+    return 0;
+}
+
+// Releases the layers, the logos and the modules' resources; the soundtrack
+// goes before the sound bank, which closes the audio device.
+void Game_Cleanup() {
+    Game_UnloadLayers();
+    HUDMotion_Reset();
+    UnloadTexture(studioLogo);
+    UnloadTexture(gameLogo);
+    Level1_Unload();
+    Effects_Unload();
+    PowerUps_Reset();
+    PowerUps2_Reset();
+    PowerUps4_Reset();
+    Coins_Unload();
+    BackgroundObjects_SpaceshipRuins_Reset();
+    BackgroundObjects_Images_Unload();
+    Level1Soundtrack_Stop();
+    Level1Soundtrack_Unload();
+    Sounds_Unload();
+}

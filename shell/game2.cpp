@@ -1,3 +1,253 @@
+// Game flow: the window keys, the logo splash, the game states with their
+// timers, the pause, the fixed order of a round's update and the restart three
+// seconds after the ship is destroyed.
 #include "shell/game2.h"
-void Game_Update(float) {}
-void InitialiseGameRound(int) {}
+
+#include "audio/Level1Soundtrack.h"
+#include "audio/Sounds.h"
+#include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/Enemies2.h"
+#include "enemy_kinds/Enemies3.h"
+#include "enemy_kinds/Enemies4.h"
+#include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
+#include "scene/BackgroundObjects_Images.h"
+#include "scene/BackgroundObjects_SpaceshipRuins.h"
+#include "scene/Szene01_Progression_01.h"
+#include "scene/Szene01_Progression_02.h"
+#include "scene/Szene01_Progression_03.h"
+#include "scene/level1.h"
+#include "scene/stars.h"
+#include "ship/effects.h"
+#include "shell/HUDMotion.h"
+#include "shell/game1.h"
+#include "shell/menu.h"
+
+// ---- Constants ---------------------------------------------------------------
+constexpr float kStudioLogoSeconds = 4.0f;
+constexpr float kGameLogoFadeSeconds = 1.0f;
+constexpr float kLevelIntroSeconds = 3.0f;
+constexpr float kCountdownStepSeconds = 1.0f;
+constexpr int kCountdownStart = 4;
+constexpr float kRestartDelaySeconds = 3.0f;
+constexpr int kStrongStartScore = 39999;  // above it rounds begin at weapon level 3
+constexpr int kStrongStartWeaponLevel = 3;
+
+namespace {
+
+// ---- Internal functions --------------------------------------------------------
+
+// Alt+Enter or F11 toggles the borderless window, F12 minimises; in every state.
+void HandleWindowKeys() {
+    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
+    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) ToggleBorderlessWindowed();
+    if (IsKeyPressed(KEY_F12)) MinimizeWindow();
+}
+
+// Advances the splash; stage 0 drops its excess time, stage 1 ends it.
+void UpdateSplash(float dt) {
+    logoTimer += dt;
+    if (logoStage == 0 && logoTimer >= kStudioLogoSeconds) {
+        logoTimer = 0.0f;
+        logoStage = 1;
+    } else if (logoStage == 1 && logoTimer >= kGameLogoFadeSeconds) {
+        logoStage = 2;
+        logoShowing = false;
+    }
+}
+
+bool PausePressed() {
+    return IsKeyPressed(KEY_P) || IsKeyPressed(KEY_F10) ||
+           (IsGamepadAvailable(0) && IsGamepadButtonPressed(0, GAMEPAD_BUTTON_MIDDLE_RIGHT));
+}
+
+// The backdrop moves in every state unless paused.
+void UpdateBackdrop(float dt) {
+    if (Progression_AreStarsActive()) Stars_Update(dt);
+    BackgroundObjects_SpaceshipRuins_Update(dt);
+    BackgroundObjects_Images_Update(dt);
+}
+
+void BeginCountdown() {
+    countdownTimer = 0.0f;
+    countdownNumber = kCountdownStart;
+    state = STATE_COUNTDOWN;
+}
+
+void UpdateMenu() {
+    bool startRequested = false;
+    bool menuQuit = false;
+    int startScore = -1;
+    Menu_Update(&menuSelection, &startRequested, &menuQuit, &startScore);
+    if (startRequested) {
+        if (startScore != 0) {
+            // An accepted code skips the level intro.
+            InitialiseGameRound(startScore);
+            countdownTimer = 0.0f;
+            countdownNumber = kCountdownStart;
+            deathTimer = 0.0f;
+            state = STATE_COUNTDOWN;
+        } else {
+            Progression_SetStartScore(0);
+            state = STATE_LEVEL_INTRO;
+            levelIntroTimer = 0.0f;
+        }
+    }
+    if (menuQuit) quitRequested = true;
+}
+
+void UpdateLevelIntro(float dt) {
+    levelIntroTimer += dt;
+    if (levelIntroTimer >= kLevelIntroSeconds) {
+        BeginCountdown();
+        InitialiseGameRound(0);
+    }
+}
+
+// One digit a second; a long frame advances it by one digit only.
+void UpdateCountdown(float dt) {
+    if (countdownTimer + dt >= kCountdownStepSeconds) {
+        countdownTimer = 0.0f;
+        countdownNumber--;
+        if (countdownNumber <= 0) state = STATE_PLAYING;
+    } else {
+        countdownTimer += dt;
+    }
+}
+
+// The restart after destruction, from the round's start score.
+void RestartRound() {
+    Level1_Unload();
+    Level1Soundtrack_Reset();
+    BackgroundObjects_SpaceshipRuins_Reset();
+    BackgroundObjects_Images_Reset();
+
+    PowerUps_Reset();
+    PowerUps2_Reset();
+    PowerUps4_Reset();
+    Coins_ResetCount();
+    HUDMotion_Reset();
+
+    Level1_Init();
+    Player_Init(&player);
+    Weapons_Init(bullets);
+    Coins_Init();
+
+    Enemies_Init();
+    Enemies_ResetScore();
+    Enemies2_Init();
+    Enemies2_ResetScore();
+    Enemies3_Init();
+    Enemies3_ResetScore();
+    Enemies4_Init();
+    Enemies4_ResetScore();
+
+    if (Progression_GetStartScore() > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
+
+    deathTimer = 0.0f;
+    countdownTimer = 0.0f;
+    countdownNumber = kCountdownStart;
+    Progression_Update();  // the score falls back to the start score
+    state = STATE_COUNTDOWN;
+}
+
+// The round update, in its fixed order.
+void UpdateRound(float dt) {
+    if (!player.destroyed) Player_Update(&player, dt);
+    Weapons_Update(bullets, dt, player.x, player.y, player.destroyed);
+    Level1_Update(dt);
+    Enemies_Update(dt, &player);
+    Enemies2_Update(dt, &player);
+    Progression_Update();
+    Enemies3_Update(dt, &player);
+    Enemies4_Update(dt, &player, Progression_AreEnemies4Active());
+
+    Enemies_CheckCollisions(bullets);
+    Enemies2_CheckCollisions(bullets);
+    Enemies3_CheckCollisions(bullets);
+    Enemies4_CheckCollisions(bullets);
+    Progression_Update();  // points of this frame's hits count in this frame
+
+    if (!player.destroyed) Enemies_CheckPlayerCollision(&player);
+    if (!player.destroyed) Enemies2_CheckPlayerCollision(&player);
+    if (!player.destroyed) Enemies3_CheckPlayerCollision(&player);
+    if (!player.destroyed) Enemies4_CheckPlayerCollision(&player);
+
+    Coins_Update(dt, &player);
+    Effects_Update(dt);
+    PowerUps_Update(dt);
+    PowerUps2_Update(dt);
+    PowerUps4_Update(dt);
+
+    if (!player.destroyed) PowerUps_CheckPlayerCollision(&player);
+    if (!player.destroyed) PowerUps2_CheckPlayerCollision(&player);
+    if (!player.destroyed) PowerUps4_CheckPlayerCollision(&player);
+
+    HUDMotion_Update(dt);
+    Sounds_Update(player.destroyed);
+    Level1Soundtrack_Update();
+
+    if (player.destroyed) {
+        deathTimer += dt;
+        if (deathTimer >= kRestartDelaySeconds) RestartRound();
+    }
+}
+
+}  // namespace
+
+// ---- Module functions ----------------------------------------------------------
+
+// One frame of game logic.
+void Game_Update(float dt) {
+    HandleWindowKeys();
+
+    if (logoShowing) {
+        UpdateSplash(dt);
+        return;
+    }
+
+    if (state == STATE_PLAYING && PausePressed()) gamePaused = !gamePaused;
+
+    if (!gamePaused) UpdateBackdrop(dt);
+
+    switch (state) {
+        case STATE_MENU: UpdateMenu(); break;
+        case STATE_LEVEL_INTRO: UpdateLevelIntro(dt); break;
+        case STATE_COUNTDOWN: UpdateCountdown(dt); break;
+        case STATE_PLAYING:
+            if (!gamePaused) UpdateRound(dt);
+            break;
+        default: break;
+    }
+}
+
+// Prepares a round that begins at `startScore` points.
+void InitialiseGameRound(int startScore) {
+    Progression_SetStartScore(startScore);
+    HUDMotion_Init();
+    BackgroundObjects_Images_StartRound();
+
+    Level1_Init();
+    Player_Init(&player);
+    Weapons_Init(bullets);
+    Coins_Init();
+
+    Enemies_Init();
+    Enemies_ResetScore();
+    Enemies2_Init();
+    Enemies2_ResetScore();
+    Enemies3_Init();
+    Enemies3_ResetScore();
+    Enemies4_Init();
+    Enemies4_ResetScore();
+
+    PowerUps_Reset();
+    PowerUps2_Reset();
+    PowerUps4_Reset();
+
+    if (startScore > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
+
+    Progression_Update();
+}

@@ -1,4 +1,222 @@
+// Frame composition: the game is drawn at 800 by 600 into a game layer and a
+// HUD layer, which are scaled into the window over a patterned background;
+// the HUD layer sways with the HUD motion.
 #include "shell/game3.h"
-Rectangle Game_LetterboxRect(int, int) { return Rectangle{}; }
-void Game_Draw() {}
-void Game_UnloadLayers() {}
+
+#include <algorithm>
+#include <cstdio>
+
+#include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/Enemies2.h"
+#include "enemy_kinds/Enemies3.h"
+#include "enemy_kinds/Enemies4.h"
+#include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
+#include "scene/BackgroundObjects_Images.h"
+#include "scene/BackgroundObjects_SpaceshipRuins.h"
+#include "scene/Szene01_Progression_01.h"
+#include "scene/level1.h"
+#include "scene/stars.h"
+#include "ship/effects.h"
+#include "shell/HUDMotion.h"
+#include "shell/game1.h"
+#include "shell/menu.h"
+
+// ---- Constants ---------------------------------------------------------------
+constexpr int kLayerWidth = 800;
+constexpr int kLayerHeight = 600;
+constexpr int kPatternCell = 32;  // px
+constexpr Color kWindowClear = {32, 20, 12, 255};
+constexpr Color kPatternCellColor = {38, 24, 14, 255};
+constexpr Color kPatternLongDiagonal = {48, 29, 17, 255};
+constexpr Color kPatternShortDiagonal = {43, 26, 15, 255};
+constexpr Color kPauseVeil = {0, 0, 0, 120};
+constexpr Color kVersionColor = {210, 210, 210, 102};
+constexpr float kStudioLogoFadeIn = 1.0f;   // s
+constexpr float kStudioLogoFadeOut = 3.0f;  // s, the fade-out starts here
+constexpr float kStudioLogoGone = 4.0f;     // s
+constexpr int kVersionFontSize = 14;
+constexpr int kVersionRight = 792;
+constexpr int kVersionY = 578;
+constexpr int kHudFontSize = 18;
+
+namespace {
+
+RenderTexture2D gameLayer{};
+bool gameLayerInitialized = false;
+RenderTexture2D hudLayer{};
+bool hudLayerInitialized = false;
+
+// ---- Internal functions --------------------------------------------------------
+
+unsigned char AlphaOf(float fraction) {
+    return static_cast<unsigned char>(static_cast<int>(255.0f * std::clamp(fraction, 0.0f, 1.0f)));
+}
+
+// The dark chequered window background with its two diagonals per cell.
+void DrawWindowPattern(int sw, int sh) {
+    ClearBackground(kWindowClear);
+    if (sw <= 0 || sh <= 0) return;
+    for (int y = 0; y < sh; y += kPatternCell) {
+        for (int x = 0; x < sw; x += kPatternCell) {
+            if ((x / kPatternCell + y / kPatternCell) % 2 == 0)
+                DrawRectangle(x, y, kPatternCell, kPatternCell, kPatternCellColor);
+            DrawLine(x, y + kPatternCell, x + kPatternCell, y, kPatternLongDiagonal);
+            DrawLine(x + kPatternCell / 2, y, x + kPatternCell, y + kPatternCell / 2, kPatternShortDiagonal);
+        }
+    }
+}
+
+// The studio logo fades in for 1 s, stays 2 s and fades out for 1 s; the
+// game logo then fades in for 1 s.
+void DrawSplash() {
+    BeginTextureMode(gameLayer);
+    ClearBackground(BLACK);
+    const float t = logoTimer;
+    if (logoStage == 0) {
+        unsigned char alpha = 255;
+        if (t < kStudioLogoFadeIn) alpha = AlphaOf(t);
+        else if (t >= kStudioLogoFadeOut) alpha = AlphaOf(kStudioLogoGone - t);
+        DrawTexture(studioLogo, 0, 0, Color{255, 255, 255, alpha});
+    } else if (logoStage == 1) {
+        DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
+    }
+    EndTextureMode();
+    BeginTextureMode(hudLayer);
+    ClearBackground(BLANK);
+    EndTextureMode();
+}
+
+void DrawCentredText(const char *text, int fontSize, int y) {
+    DrawText(text, (kLayerWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
+}
+
+void DrawPlayingField() {
+    Level1_Draw();
+    Enemies_Draw();
+    Enemies2_Draw();
+    Enemies3_Draw();
+    Enemies4_Draw();
+    PowerUps_Draw();
+    PowerUps2_Draw();
+    PowerUps4_Draw();
+    Coins_Draw();
+    Player_Draw(&player);
+    Weapons_Draw(bullets);
+    Effects_Draw();
+    if (gamePaused) {
+        DrawRectangle(0, 0, kLayerWidth, kLayerHeight, kPauseVeil);
+        // "PAUSE" blinks by raylib's clock: half a second on, half off.
+        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0) DrawCentredText("PAUSE", 48, 275);
+    }
+}
+
+void DrawGameLayer() {
+    BeginTextureMode(gameLayer);
+    ClearBackground(BLACK);
+    BackgroundObjects_Images_DrawBehindStars();
+    BackgroundObjects_SpaceshipRuins_DrawBehindPlanet02();
+    Stars_Draw();
+    BackgroundObjects_SpaceshipRuins_DrawFrontPlanet02();
+    BackgroundObjects_Images_DrawInFrontOfStars();
+
+    switch (state) {
+        case STATE_MENU:
+            DrawTexture(gameLogo, 0, 0, WHITE);
+            Menu_Draw(menuSelection);
+            break;
+        case STATE_LEVEL_INTRO: DrawText("GET READY!", 255, 270, 48, WHITE); break;
+        case STATE_COUNTDOWN: {
+            char digit[16];
+            std::snprintf(digit, sizeof digit, "%d", countdownNumber);
+            DrawCentredText(digit, 80, 240);
+            break;
+        }
+        case STATE_PLAYING: DrawPlayingField(); break;
+        default: break;
+    }
+
+    if (versionText[0] != '\0')
+        DrawText(versionText, kVersionRight - MeasureText(versionText, kVersionFontSize), kVersionY,
+                 kVersionFontSize, kVersionColor);
+    EndTextureMode();
+}
+
+void DrawHudLayer() {
+    BeginTextureMode(hudLayer);
+    ClearBackground(BLANK);
+    if (state == STATE_PLAYING) {
+        Player_DrawShield(&player);
+        char scoreText[16];
+        char coinsText[16];
+        std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
+        std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
+        DrawText("SCORE", 20, 72, kHudFontSize, WHITE);
+        DrawText(scoreText, 90, 72, kHudFontSize, WHITE);
+        DrawText("COINS", 20, 94, kHudFontSize, WHITE);
+        DrawText(coinsText, 90, 94, kHudFontSize, WHITE);
+    }
+    EndTextureMode();
+}
+
+// Draws a layer upright (render textures are stored upside down).
+void PresentLayer(const RenderTexture2D &layer, Rectangle dest) {
+    const Rectangle source = {0.0f, 0.0f, static_cast<float>(layer.texture.width),
+                              -static_cast<float>(layer.texture.height)};
+    DrawTexturePro(layer.texture, source, dest, Vector2{0.0f, 0.0f}, 0.0f, WHITE);
+}
+
+}  // namespace
+
+// ---- Module functions ----------------------------------------------------------
+
+// Uniform scale that fits 800 by 600 into the window, centred.
+Rectangle Game_LetterboxRect(int sw, int sh) {
+    const float scale = std::min(static_cast<float>(sw) / kLayerWidth, static_cast<float>(sh) / kLayerHeight);
+    return Rectangle{(sw - kLayerWidth * scale) / 2.0f, (sh - kLayerHeight * scale) / 2.0f, kLayerWidth * scale,
+                     kLayerHeight * scale};
+}
+
+// Draws and presents one frame.
+void Game_Draw() {
+    if (!gameLayerInitialized) {
+        gameLayer = LoadRenderTexture(kLayerWidth, kLayerHeight);
+        gameLayerInitialized = true;
+    }
+    if (!hudLayerInitialized) {
+        hudLayer = LoadRenderTexture(kLayerWidth, kLayerHeight);
+        hudLayerInitialized = true;
+    }
+
+    BeginDrawing();
+    const int sw = GetScreenWidth();
+    const int sh = GetScreenHeight();
+    DrawWindowPattern(sw, sh);
+    const Rectangle dest = Game_LetterboxRect(sw, sh);
+
+    if (logoShowing) {
+        DrawSplash();
+    } else {
+        DrawGameLayer();
+        DrawHudLayer();
+    }
+
+    PresentLayer(gameLayer, dest);
+    const Vector2 offset = HUDMotion_GetOffset();
+    PresentLayer(hudLayer, Rectangle{dest.x + offset.x, dest.y + offset.y, dest.width, dest.height});
+    EndDrawing();
+}
+
+// Releases both layers.
+void Game_UnloadLayers() {
+    if (gameLayerInitialized) {
+        UnloadRenderTexture(gameLayer);
+        gameLayerInitialized = false;
+    }
+    if (hudLayerInitialized) {
+        UnloadRenderTexture(hudLayer);
+        hudLayerInitialized = false;
+    }
+}
