@@ -1,9 +1,101 @@
-// Placeholder: filled in by the module's own work.
+// Shield power-up: a pulsing blue disc marked "S" that some destroyed
+// fighters leave; the ship's shield gains 5 points when it touches one. Also
+// the falling-pickup mechanics that the weapon and rocket power-ups share.
 #include "pickups/PowerUps.h"
 
-void PowerUps_Init() {}
-void PowerUps_Reset() {}
-void PowerUps_SpawnShield(float /*x*/, float /*y*/) {}
-void PowerUps_Update(float /*dt*/) {}
-void PowerUps_CheckPlayerCollision(Player */*player*/) {}
-void PowerUps_Draw() {}
+#include <cmath>
+
+#include "audio/Sounds.h"
+#include "shell/rules.h"
+
+// ---- Constants ----------------------------------------------------------------
+constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
+constexpr int kPhaseSteps = 100;          // start phase GetRandomValue(0, 100) / 10
+constexpr float kPhaseStepSize = 10.0f;
+constexpr float kPulseRate = 4.0f;        // rad/s
+constexpr float kGoneBelowY = 620.0f;     // px, 20 below the bottom edge
+constexpr float kPickupRadius = 39.0f;    // px
+constexpr float kBaseRadius = 14.0f;      // px
+constexpr float kPulseAmplitude = 1.5f;   // px
+constexpr float kRingWidth = 3.0f;        // px between the three circles
+constexpr int kLabelFontSize = 15;
+constexpr int kLabelRise = 8;             // px above the centre
+constexpr int kShieldGain = 5;            // points per pickup
+constexpr int kShieldMax = 30;
+
+constexpr const PowerUpKind &kShieldKind = kPowerUpKinds[POWERUP_SHIELD];
+
+// ---- Module state -------------------------------------------------------------
+namespace {
+
+PowerUpPool powerUps{};
+
+// ---- Internal functions -------------------------------------------------------
+
+// The shield gains 5 points, at most up to its maximum.
+void CollectShield(Player *player) {
+    player->shield += kShieldGain;
+    if (player->shield > kShieldMax) player->shield = kShieldMax;
+    Sounds_PlayShieldUp();
+}
+
+}  // namespace
+
+// ---- The falling pickup -------------------------------------------------------
+
+void PowerUps_ClearPool(PowerUpPool &pool) { pool.fill(PowerUp{0.0f, 0.0f, 0.0f, false}); }
+
+void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y) {
+    if (GetRandomValue(0, kDropRollRange) > kind.dropRollMax) return;
+    const int slot = FirstFreeSlot(pool);
+    if (slot < 0) return;
+    // NOTE: a random start phase so that pickups pulse out of step.
+    const float phase = static_cast<float>(GetRandomValue(0, kPhaseSteps)) / kPhaseStepSize;
+    pool[slot] = PowerUp{x, y, phase, true};
+}
+
+void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt) {
+    for (PowerUp &p : pool) {
+        if (!p.active) continue;
+        p.y += kind.fallSpeed * dt;
+        p.phase += kPulseRate * dt;
+        if (p.y > kGoneBelowY) p.active = false;
+    }
+}
+
+void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player *player)) {
+    if (player->destroyed) return;
+    for (PowerUp &p : pool) {
+        if (!p.active || !CirclesTouch(player->x, player->y, p.x, p.y, kPickupRadius)) continue;
+        collect(player);
+        p.active = false;
+    }
+}
+
+void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
+    const int labelHalfWidth = MeasureText(kind.label, kLabelFontSize) / 2;
+    for (const PowerUp &p : pool) {
+        if (!p.active) continue;
+        const float r = kBaseRadius + kPulseAmplitude * std::sin(p.phase);
+        const int x = static_cast<int>(p.x);
+        const int y = static_cast<int>(p.y);
+        DrawCircle(x, y, r + kRingWidth, kind.outer);
+        DrawCircle(x, y, r, kind.middle);
+        DrawCircle(x, y, r - kRingWidth, kind.inner);
+        DrawText(kind.label, x - labelHalfWidth, y - kLabelRise, kLabelFontSize, WHITE);
+    }
+}
+
+// ---- The shield power-up ------------------------------------------------------
+
+void PowerUps_Init() { PowerUps_ClearPool(powerUps); }
+
+void PowerUps_Reset() { PowerUps_ClearPool(powerUps); }
+
+void PowerUps_SpawnShield(float x, float y) { PowerUps_Drop(powerUps, kShieldKind, x, y); }
+
+void PowerUps_Update(float dt) { PowerUps_Fall(powerUps, kShieldKind, dt); }
+
+void PowerUps_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps, player, CollectShield); }
+
+void PowerUps_Draw() { PowerUps_DrawPool(powerUps, kShieldKind); }

@@ -1,6 +1,11 @@
-// Shield power-up, and the falling pickup shared by the three power-up kinds.
+// Shield power-up, and the falling pickup shared by the three power-up kinds:
+// each kind has its own pool and module, and differs from the others only in
+// its row of kPowerUpKinds and the effect of collecting it.
 #pragma once
 
+#include <array>
+
+#include "raylib.h"
 #include "ship/player.h"
 
 // One falling pickup.
@@ -11,6 +16,42 @@ struct PowerUp {
     bool active;
 };
 
+constexpr int kPowerUpPoolSize = 20;
+using PowerUpPool = std::array<PowerUp, kPowerUpPoolSize>;
+
+// What sets one kind of falling pickup apart.
+struct PowerUpKind {
+    int dropRollMax;   // drops when GetRandomValue(0, 99) is at most this
+    float fallSpeed;   // px/s
+    Color outer;       // circle of radius r + 3
+    Color middle;      // circle of radius r
+    Color inner;       // circle of radius r - 3
+    const char *label;
+};
+
+enum PowerUpKindIndex { POWERUP_SHIELD = 0, POWERUP_WEAPON = 1, POWERUP_ROCKET = 2 };
+
+// The three kinds: shield, weapon, rocket.
+constexpr std::array<PowerUpKind, 3> kPowerUpKinds{{
+    {2, 55.0f, DARKBLUE, SKYBLUE, BLUE, "S"},
+    {4, 115.0f, DARKPURPLE, PINK, PURPLE, "W"},
+    {99, 55.0f, DARKPURPLE, ORANGE, RED, "R"},
+}};
+
+// ---- The falling pickup, shared by the three kinds ---------------------------
+// Every slot inactive with position and phase 0.
+void PowerUps_ClearPool(PowerUpPool &pool);
+// Rolls the kind's drop chance; on a drop, a pickup in the lowest free slot.
+void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y);
+// Falls and pulses; a pickup past the bottom edge is gone.
+void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt);
+// Every pickup the intact ship touches is used up; `collect` applies its
+// effect and sound, once per pickup.
+void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player *player));
+// The three pulsing circles and the label of every pickup.
+void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
+
+// ---- The shield power-up -------------------------------------------------------
 void PowerUps_Init();
 void PowerUps_Reset();
 // Rolls 3 in 100 for a shield power-up at (x, y).

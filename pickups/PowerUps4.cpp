@@ -1,13 +1,140 @@
-// Placeholder: filled in by the module's own work.
+// Rocket power-up, rocket level and side rockets: every destroyed gunship
+// leaves an "R" disc that raises the rocket level (0 to 4); at level n every
+// volley also launches n pairs of rockets flying straight left and right,
+// each used up on the first enemy it touches.
 #include "pickups/PowerUps4.h"
 
-void PowerUps4_Init() {}
-void PowerUps4_Reset() {}
-void PowerUps4_SpawnRocket(float /*x*/, float /*y*/) {}
-void PowerUps4_FireRockets(float /*x*/, float /*y*/) {}
-void PowerUps4_Update(float /*dt*/) {}
-void PowerUps4_CheckPlayerCollision(Player */*player*/) {}
-int PowerUps4_CheckRocketCollision(float /*x*/, float /*y*/, float /*radius*/) { return 0; }
-void PowerUps4_Draw() {}
-int PowerUps4_GetRocketLevel() { return 0; }
-void PowerUps4_SetRocketLevel(int /*level*/) {}
+#include <array>
+
+#include "audio/Sounds.h"
+#include "shell/rules.h"
+
+// ---- Constants ----------------------------------------------------------------
+constexpr int kMinRocketLevel = 0;
+constexpr int kMaxRocketLevel = 4;
+constexpr int kRocketPoolSize = 256;
+constexpr float kRocketSpeed = 420.0f;     // px/s
+constexpr float kRocketLifetime = 3.0f;    // s
+constexpr float kPairSpacing = 12.0f;      // px between stacked pairs
+constexpr float kFieldWidth = 800.0f;      // px, the game layer whatever the window
+constexpr float kOffFieldMargin = 40.0f;   // px beyond either edge
+constexpr float kHitReach = 8.0f;          // px added to the target's radius
+constexpr int kRocketDamage = 4;
+
+// Rocket drawing, lengths along the flight direction.
+constexpr float kOuterFlameFrom = 18.0f, kOuterFlameTo = 32.0f;  // px behind the centre
+constexpr float kInnerFlameFrom = 18.0f, kInnerFlameTo = 28.0f;
+constexpr float kBodyHalfLength = 12.0f;
+constexpr float kNoseAhead = 13.0f;
+constexpr float kOuterFlameThickness = 1.0f;
+constexpr float kInnerFlameThickness = 2.0f;
+constexpr float kBodyThickness = 0.5f;
+constexpr float kNoseRadius = 0.3f;
+constexpr float kCentreRadius = 0.5f;
+
+constexpr const PowerUpKind &kRocketKind = kPowerUpKinds[POWERUP_ROCKET];
+
+// ---- Types --------------------------------------------------------------------
+namespace {
+
+struct Rocket {
+    float x;
+    float y;          // never changes
+    float speed;      // px/s
+    float lifetime;   // s of flight left
+    int direction;    // -1 left, +1 right
+    bool active;
+};
+
+// ---- Module state -------------------------------------------------------------
+PowerUpPool powerUps4{};
+int rocketLevel = kMinRocketLevel;
+std::array<Rocket, kRocketPoolSize> rockets{};
+
+// ---- Internal functions -------------------------------------------------------
+
+// One level more while below the top; at the top the pickup is still heard.
+void CollectRocket(Player * /*player*/) {
+    if (rocketLevel < kMaxRocketLevel) rocketLevel++;
+    Sounds_PlayWeaponUp();
+}
+
+// One rocket from (x, y); dropped when all slots fly.
+void PowerUps4_SpawnSideRocket(float x, float y, int direction) {
+    const int slot = FirstFreeSlot(rockets);
+    if (slot < 0) return;
+    rockets[slot] = Rocket{x, y, kRocketSpeed, kRocketLifetime, direction, true};
+}
+
+}  // namespace
+
+// ---- Module functions ---------------------------------------------------------
+
+void PowerUps4_Init() { PowerUps4_Reset(); }
+
+void PowerUps4_Reset() {
+    PowerUps_ClearPool(powerUps4);
+    rockets.fill(Rocket{});
+    rocketLevel = kMinRocketLevel;
+}
+
+// Every gunship leaves one while a slot is free.
+void PowerUps4_SpawnRocket(float x, float y) { PowerUps_Drop(powerUps4, kRocketKind, x, y); }
+
+// n pairs stacked 12 px apart and centred on y; in each pair left goes first.
+void PowerUps4_FireRockets(float x, float y) {
+    const int n = rocketLevel > kMaxRocketLevel ? kMaxRocketLevel : rocketLevel;
+    for (int i = 0; i < n; i++) {
+        const float height = y + kPairSpacing * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f);
+        PowerUps4_SpawnSideRocket(x, height, -1);
+        PowerUps4_SpawnSideRocket(x, height, +1);
+    }
+}
+
+void PowerUps4_Update(float dt) {
+    PowerUps_Fall(powerUps4, kRocketKind, dt);
+    for (Rocket &r : rockets) {
+        if (!r.active) continue;
+        r.lifetime -= dt;
+        r.x += static_cast<float>(r.direction) * r.speed * dt;
+        // NOTE: the field is the 800-px game layer, not the window, so rockets
+        // leave at the same place on every monitor.
+        if (r.lifetime <= 0.0f || r.x < -kOffFieldMargin || r.x > kFieldWidth + kOffFieldMargin)
+            r.active = false;
+    }
+}
+
+void PowerUps4_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps4, player, CollectRocket); }
+
+// The lowest rocket within the target's radius + 8 is used up.
+int PowerUps4_CheckRocketCollision(float x, float y, float radius) {
+    for (Rocket &r : rockets) {
+        if (r.active && CirclesTouch(r.x, r.y, x, y, radius + kHitReach)) {
+            r.active = false;
+            return kRocketDamage;
+        }
+    }
+    return 0;
+}
+
+// Power-ups first, then the rockets: flames behind, body, nose, centre spark.
+void PowerUps4_Draw() {
+    PowerUps_DrawPool(powerUps4, kRocketKind);
+    for (const Rocket &r : rockets) {
+        if (!r.active) continue;
+        const float d = static_cast<float>(r.direction);
+        DrawLineEx({r.x - kOuterFlameFrom * d, r.y}, {r.x - kOuterFlameTo * d, r.y}, kOuterFlameThickness, RED);
+        DrawLineEx({r.x - kInnerFlameFrom * d, r.y}, {r.x - kInnerFlameTo * d, r.y}, kInnerFlameThickness, YELLOW);
+        DrawLineEx({r.x - kBodyHalfLength * d, r.y}, {r.x + kBodyHalfLength * d, r.y}, kBodyThickness, DARKGRAY);
+        DrawCircle(static_cast<int>(r.x + kNoseAhead * d), static_cast<int>(r.y), kNoseRadius, RED);
+        DrawCircle(static_cast<int>(r.x), static_cast<int>(r.y), kCentreRadius, WHITE);
+    }
+}
+
+int PowerUps4_GetRocketLevel() { return rocketLevel; }
+
+void PowerUps4_SetRocketLevel(int level) {
+    if (level > kMaxRocketLevel) level = kMaxRocketLevel;
+    if (level < kMinRocketLevel) level = kMinRocketLevel;
+    rocketLevel = level;
+}
