@@ -1,0 +1,214 @@
+# Shared steps of the end-to-end scenarios: a private X server (Xvfb) and a
+# PulseAudio null sink, the real game started from the repository root, keys
+# typed with xdotool, screenshots, recordings and the checks made on them.
+# Source it from a scenario: `source "$(dirname "$0")/lib.sh"`.
+set -euo pipefail
+
+E2E_GAME=${1:-${E2E_GAME:-}}
+CV_ROOT=${CV_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+E2E_NAME=$(basename "$0" .sh)
+E2E_ARTIFACTS=${CV_ARTIFACTS:-$CV_ROOT/build/artifacts}/$E2E_NAME
+E2E_TMP=$(mktemp -d /tmp/cv-e2e.XXXXXX)
+E2E_TOOLS=${E2E_TOOLS:-$(dirname "$E2E_GAME")}
+E2E_GAME_PID=""
+E2E_WINDOW=""
+E2E_RECORD_PID=""
+E2E_FAILURES=0
+mkdir -p "$E2E_ARTIFACTS"
+rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.raw 2>/dev/null || true
+
+log() { echo "[$E2E_NAME] $*"; }
+
+# Ends everything this scenario started, also on failure.
+e2e_cleanup() {
+  [ -n "$E2E_RECORD_PID" ] && kill "$E2E_RECORD_PID" 2>/dev/null || true
+  [ -n "$E2E_GAME_PID" ] && kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+  [ -n "${E2E_PULSE_PID:-}" ] && kill "$E2E_PULSE_PID" 2>/dev/null || true
+  [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# A check: prints what it checked; a failed check fails the scenario at its end.
+check() {
+  local what=$1; shift
+  if "$@"; then log "ok: $what"; else log "FAILED: $what"; E2E_FAILURES=$((E2E_FAILURES + 1)); fi
+}
+finish() {
+  if [ "$E2E_FAILURES" -gt 0 ]; then log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ARTIFACTS"; exit 1; fi
+  log "all checks passed; artefacts in $E2E_ARTIFACTS"
+}
+
+# ---- X server and audio ----------------------------------------------------------
+
+e2e_start_x() {
+  local n
+  for n in $(seq 90 150); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
+  done
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  log "Xvfb did not start"; return 1
+}
+
+e2e_start_audio() {
+  export XDG_RUNTIME_DIR="$E2E_TMP/xdg" HOME="$E2E_TMP/home"
+  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --disable-shm=yes \
+    --load="module-null-sink sink_name=cvsink" --load="module-native-protocol-unix" \
+    >"$E2E_TMP/pulse.log" 2>&1 &
+  E2E_PULSE_PID=$!
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink cvsink
+}
+
+# Both, as most scenarios need them.
+e2e_start_env() { e2e_start_x; e2e_start_audio; }
+
+# ---- The game ----------------------------------------------------------------------
+
+# Starts the game from a working directory (default: the repository root).
+e2e_launch() {
+  local dir=${1:-$CV_ROOT}
+  ( cd "$dir" && exec "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  for _ in $(seq 150); do
+    E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
+    [ -n "$E2E_WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
+  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW)"
+}
+
+game_running() { kill -0 "$E2E_GAME_PID" 2>/dev/null; }
+
+# Holds a key for at least 100 ms so that the game's once-a-frame poll sees it.
+key() {
+  local k=$1 hold=${2:-0.15}
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown "$k"; sleep "$hold"; xdotool keyup "$k"; sleep 0.12
+}
+key_down() { xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true; xdotool keydown "$1"; }
+key_up() { xdotool keyup "$1"; }
+
+# The splash lasts five seconds.
+wait_out_splash() { sleep 5.6; }
+
+# In the title menu: INSERT CODE, six digits, Enter.
+enter_code() {
+  local code=$1 i
+  key Down; key Return
+  for i in $(seq 0 5); do key "${code:$i:1}"; done
+  key Return
+}
+
+# From the menu: START GAME leads through the intro and the countdown.
+start_game() { key Return; }
+
+# After an accepted code the countdown (four seconds) leads into play.
+wait_countdown() { sleep 4.4; }
+
+# Sends the window manager's close request (WM_DELETE_WINDOW).
+close_window() {
+  /usr/bin/python3 - "$E2E_WINDOW" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+proto = d.intern_atom('WM_PROTOCOLS'); delete = d.intern_atom('WM_DELETE_WINDOW')
+ev = protocol.event.ClientMessage(window=w, client_type=proto, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+w.send_event(ev, event_mask=X.NoEventMask); d.flush()
+PY
+}
+
+# Waits up to $2 seconds (default 10) for the game to end; succeeds on status 0.
+wait_exit() {
+  local limit=${1:-10} status
+  for _ in $(seq $((limit * 10))); do game_running || break; sleep 0.1; done
+  if game_running; then log "the game did not end"; return 1; fi
+  set +e; wait "$E2E_GAME_PID"; status=$?; set -e
+  E2E_GAME_PID=""
+  log "game ended with status $status"
+  [ "$status" -eq 0 ]
+}
+
+# ---- Screenshots ---------------------------------------------------------------------
+
+# Takes a screenshot into the artefacts; prints its path.
+shot() {
+  local f="$E2E_ARTIFACTS/$1.png"
+  import -window root "$f" 2>/dev/null
+  echo "$f"
+}
+
+# "r g b" of one pixel.
+pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
+
+# Number of pixels in the rectangle (x y w h) whose colour is exactly r g b.
+count_color() {
+  local f=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -fill black +opaque "rgb($r,$g,$b)" -fill white -opaque "rgb($r,$g,$b)" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Number of bright pixels (luma above 60 %) in the rectangle.
+count_bright() {
+  local f=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 60% \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Number of pixels that differ between two screenshots in the rectangle.
+count_changed() {
+  local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6
+  convert "$a" "$b" -crop "${w}x${h}+${x}+${y}" +repage -compose difference -composite -colorspace Gray \
+    -threshold 8% -format '%[fx:int(mean*w*h+0.5)]' info: | tail -n 1
+}
+
+# Mean brightness (0..255) of a rectangle.
+mean_brightness() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -format '%[fx:int(255*mean)]' info:
+}
+
+# Checks that `text` at `size` is drawn in white with its top-left corner at
+# (x, y): the glyphs that raylib's default font gives it are all there, and
+# next to nothing else is bright in its box (stars may add a pixel or two).
+text_at() {
+  local f=$1 text=$2 size=$3 x=$4 y=$5
+  local ref="$E2E_TMP/ref-$RANDOM.png"
+  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
+  local w h
+  read -r w h < <(identify -format '%w %h' "$ref")
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 60% "$E2E_TMP/crop.png"
+  convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/refmask.png"
+  local missing extra
+  missing=$(convert "$E2E_TMP/refmask.png" "$E2E_TMP/crop.png" -compose minus_src -composite -format '%[fx:int(mean*w*h+0.5)]' info:)
+  extra=$(convert "$E2E_TMP/refmask.png" "$E2E_TMP/crop.png" -compose minus_dst -composite -format '%[fx:int(mean*w*h+0.5)]' info:)
+  log "text '$text' at ($x,$y): $missing glyph pixels missing, $extra extra bright pixels"
+  [ "$missing" -le 2 ] && [ "$extra" -le 24 ]
+}
+
+# ---- Audio recordings ------------------------------------------------------------------
+
+record_start() {
+  E2E_RECORD_FILE="$E2E_ARTIFACTS/$1.raw"
+  parec -d cvsink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_RECORD_FILE" 2>/dev/null &
+  E2E_RECORD_PID=$!
+  sleep 0.3
+}
+record_stop() {
+  kill "$E2E_RECORD_PID" 2>/dev/null || true
+  wait "$E2E_RECORD_PID" 2>/dev/null || true
+  E2E_RECORD_PID=""
+}
+
+# RMS level (0..1) of a stretch of a recording: file, start s, length s.
+rms_of() {
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n trim "$2" "$3" stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+# Whether a level is above a threshold.
+louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
