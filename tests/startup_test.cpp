@@ -1,0 +1,50 @@
+// Start-up: the version line read from its file, in all its shapes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "shell/game1.h"
+
+namespace {
+
+std::string ReadFrom(const std::string &content, bool create = true) {
+    const std::string path = ::testing::TempDir() + "/Version.txt";
+    std::remove(path.c_str());
+    if (create) {
+        FILE *f = std::fopen(path.c_str(), "wb");
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+    }
+    char text[kVersionTextSize] = "Version unbekannt";
+    Game_ReadVersionText(path.c_str(), text, kVersionTextSize);
+    return text;
+}
+
+TEST(VersionTextTest, FirstLineWithoutItsLineEnd) {
+    EXPECT_EQ(ReadFrom("1.2.3\r\nsecond\r\n"), "1.2.3");
+    EXPECT_EQ(ReadFrom("1.2.3\nsecond\n"), "1.2.3");
+    EXPECT_EQ(ReadFrom("1.2.3"), "1.2.3");
+    EXPECT_EQ(ReadFrom("bare\rreturn"), "bare");
+}
+
+TEST(VersionTextTest, MissingOrEmptyFileKeepsTheDefaultButAnEmptyLineIsEmpty) {
+    EXPECT_EQ(ReadFrom("", false), "Version unbekannt");
+    EXPECT_EQ(ReadFrom(""), "Version unbekannt");
+    EXPECT_EQ(ReadFrom("\nsecond"), "");
+}
+
+TEST(VersionTextTest, LongLineIsCutTo255Characters) {
+    const std::string line(300, 'v');
+    EXPECT_EQ(ReadFrom(line + "\n"), line.substr(0, 255));
+}
+
+TEST(VersionTextTest, BinaryBytesStayWithinTheBuffer) {
+    std::string bytes;
+    for (int i = 0; i < 600; i++) bytes += static_cast<char>((i * 37 + 11) % 256);
+    const std::string text = ReadFrom(bytes);
+    EXPECT_LE(text.size(), 255u);
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+}
+
+}  // namespace
