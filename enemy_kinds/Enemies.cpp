@@ -1,11 +1,223 @@
-// Placeholder: filled in by the module's own work.
+// Formation fighters: small fighters that enter above the window in one of four
+// formations, fly straight down, and about one in three fires aimed shots.
+// Two or three hits bring one down; it may drop a coin and a shield power-up.
 #include "enemy_kinds/Enemies.h"
 
-void Enemies_Init() {}
-void Enemies_Update(float /*dt*/, Player */*player*/) {}
-void Enemies_CheckCollisions(Bullet */*bullets*/) {}
-void Enemies_CheckPlayerCollision(Player */*player*/) {}
-void Enemies_Draw() {}
-int Enemies_GetScore() { return 0; }
-void Enemies_ResetScore() {}
-void Enemies_SpawnFormation() {}
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "enemy_kinds/EnemyRules.h"
+#include "pickups/PowerUps.h"
+#include "pickups/coins.h"
+#include "scene/Szene01_Progression_02.h"
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+namespace {
+
+constexpr int kFighterPoolSize = 40;
+constexpr int kFighterShotPoolSize = 60;
+
+constexpr float kFirstFormationDelay = 0.5f;  // s after Enemies_Init
+constexpr float kFormationDelayBase = 2.0f;   // s, plus r(0, 20) tenths
+constexpr int kFormationDelayTenths = 20;
+
+constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus r(0, 45)
+constexpr int kFighterSpeedSpread = 45;
+constexpr int kFighterBaseHp = 2;
+constexpr int kFighterToughHp = 3;
+constexpr int kFighterToughChance = 14;    // r(0, 100) <= 14
+constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
+constexpr float kFighterFireDelayBase = 1.5f;  // s
+constexpr float kFighterFireDelaySpan = 2.0f;  // s, in hundredths
+constexpr float kFighterFlapRate = 8.0f;       // rad/s of `phase`
+constexpr float kFighterExitY = 660.0f;        // px, 60 below the window
+
+constexpr float kFighterShotSpeed = 220.0f;  // px/s
+constexpr ShotRules kFighterShotRules = {20.0f, 31.0f, 2};
+
+constexpr float kFighterHitRadius = 25.0f;      // px, bullets and rockets
+constexpr float kFighterContactRadius = 38.0f;  // px
+constexpr int kFighterContactDamage = 2;
+constexpr int kFighterPoints = 100;
+constexpr int kFighterCoinChance = 11;  // r(1, 100) <= 11
+
+constexpr Color kFighterShotOuter = {255, 161, 0, 255};   // ORANGE
+constexpr Color kFighterShotMiddle = {230, 41, 55, 255};  // RED
+constexpr Color kFighterShotCore = {253, 249, 0, 255};    // YELLOW
+constexpr Color kFighterWingColor = {230, 41, 55, 255};   // RED
+constexpr Color kFighterBodyColor = {255, 161, 0, 255};   // ORANGE
+constexpr Color kFighterLightColor = {253, 249, 0, 255};  // YELLOW
+
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+
+struct Enemy {
+    float x;
+    float y;
+    float vx;  // px/s
+    float vy;  // px/s
+    int hp;
+    bool active;
+    bool canShoot;
+    float phase;  // rad, flaps the wing tips
+    float fireTimer;  // s
+};
+
+struct FighterPlace {
+    float x;
+    float y;
+};
+
+// One formation: its fighter count and where fighter i starts.
+struct Formation {
+    int count;
+    FighterPlace (*place)(int i);
+};
+
+constexpr int kChevronPoint = 21 / 2;  // the chevron's point, fighter 10
+
+// Formation catalogue, by `formationType`.
+constexpr std::array<Formation, 4> kFormations = {{
+    // A line rising slightly to the right.
+    {33, [](int i) { return FighterPlace{130.0f + 135.0f * i, -40.0f - 4.0f * i}; }},
+    // A chevron pointing down, its point at x 400.
+    {21, [](int i) {
+         return FighterPlace{400.0f + 75.0f * (i - kChevronPoint), -40.0f - 45.0f * std::abs(i - kChevronPoint)};
+     }},
+    // A row bent into a sine wave.
+    {43, [](int i) { return FighterPlace{100.0f + 120.0f * i, -40.0f - 50.0f * std::sin(0.9f * i)}; }},
+    // A two-level zig-zag row.
+    {34, [](int i) { return FighterPlace{70.0f + 95.0f * i, -40.0f - 35.0f * (i % 2)}; }},
+}};
+
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
+std::array<Enemy, kFighterPoolSize> enemies{};
+std::array<EnemyBullet, kFighterShotPoolSize> enemyBullets{};
+int formationType = 0;
+float spawnTimer = kFirstFormationDelay;
+int score = 0;
+
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
+
+float NextFighterFireDelay() { return RandomSpan(kFighterFireDelayBase, kFighterFireDelaySpan); }
+
+// The next formation of the catalogue; fighters that find no free slot are dropped.
+void SpawnNextFormation() {
+    formationType += 1;
+    if (formationType >= static_cast<int>(kFormations.size())) formationType = 0;
+    const Formation &formation = kFormations[formationType];
+    for (int i = 0; i < formation.count; i++) {
+        const int slot = FirstFreeSlot(enemies);
+        if (slot < 0) continue;
+        Enemy &fighter = enemies[slot];
+        const FighterPlace place = formation.place(i);
+        fighter.x = place.x;
+        fighter.y = place.y;
+        fighter.vx = 0.0f;
+        // NOTE: the draws come in this order: speed, toughness, phase, shooter, delay.
+        fighter.vy = kFighterMinSpeed + static_cast<float>(GetRandomValue(0, kFighterSpeedSpread));
+        fighter.hp = RollAtMost(0, 100, kFighterToughChance) ? kFighterToughHp : kFighterBaseHp;
+        fighter.phase = RandomPhase();
+        fighter.canShoot = RollAtMost(0, 100, kFighterShooterChance);
+        fighter.active = true;
+        fighter.fireTimer = NextFighterFireDelay();
+    }
+}
+
+// Explosion, sound, points and the chances of a coin and a shield power-up.
+void FighterDestroyed(const Enemy &fighter) {
+    ExplodeAndScore(fighter.x, fighter.y, score, kFighterPoints);
+    if (RollAtMost(1, 100, kFighterCoinChance)) Coins_Spawn(fighter.x, fighter.y);
+    PowerUps_SpawnShield(fighter.x, fighter.y);
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
+
+// Empties both pools; the first formation comes 0.5 s into the round.
+void Enemies_Init() {
+    enemies.fill(Enemy{});
+    enemyBullets.fill(EnemyBullet{});
+    spawnTimer = kFirstFormationDelay;
+    score = 0;
+    formationType = 0;
+}
+
+// Spawning, the fighters' flight and fire, then their shots.
+void Enemies_Update(float dt, Player *player) {
+    spawnTimer -= dt;
+    // NOTE: while the gate is closed the timer sinks on, so an opening gate spawns at once.
+    if (Progression_IsEnemy1Active() && spawnTimer <= 0.0f) {
+        SpawnNextFormation();
+        spawnTimer = kFormationDelayBase + static_cast<float>(GetRandomValue(0, kFormationDelayTenths)) / 10.0f;
+    }
+
+    for (Enemy &fighter : enemies) {
+        if (!fighter.active) continue;
+        fighter.x += fighter.vx * dt;
+        fighter.y += fighter.vy * dt;
+        fighter.phase += kFighterFlapRate * dt;
+        RunFireTimer(
+            fighter.canShoot, fighter.fireTimer, dt, *player,
+            [&] { FireEnemyBullet(enemyBullets, fighter.x, fighter.y, *player, kFighterShotSpeed); },
+            NextFighterFireDelay);
+        if (fighter.y > kFighterExitY) fighter.active = false;
+    }
+
+    UpdateEnemyBullets(enemyBullets, dt, player, kFighterShotRules);
+}
+
+// The player's bullets, then the rockets, against the fighters.
+void Enemies_CheckCollisions(Bullet *bullets) {
+    BulletHitPass(enemies, bullets, kFighterHitRadius, NoReaction{}, FighterDestroyed);
+    RocketHitPass(enemies, kFighterHitRadius, NoReaction{}, FighterDestroyed);
+}
+
+// Fighters ramming the ship.
+void Enemies_CheckPlayerCollision(Player *player) {
+    ContactPass(enemies, player, kFighterContactRadius, kFighterContactDamage);
+}
+
+// The shots first, then the fighters pointing down at the ship.
+void Enemies_Draw() {
+    for (const EnemyBullet &shot : enemyBullets) {
+        if (!shot.active) continue;
+        DrawCircleAt(shot.x, shot.y, 8.0f, kFighterShotOuter);
+        DrawCircleAt(shot.x, shot.y, 6.0f, kFighterShotMiddle);
+        DrawCircleAt(shot.x, shot.y, 2.0f, kFighterShotCore);
+    }
+    for (const Enemy &fighter : enemies) {
+        if (!fighter.active) continue;
+        const float x = fighter.x;
+        const float y = fighter.y;
+        const float flap = 3.0f * std::sin(fighter.phase);
+        DrawTriangle({x, y - 12.0f}, {x - 23.0f, y + 14.0f + flap}, {x - 7.0f, y + 12.0f}, kFighterWingColor);
+        DrawTriangle({x, y - 12.0f}, {x + 7.0f, y + 12.0f}, {x + 23.0f, y + 14.0f + flap}, kFighterWingColor);
+        DrawTriangle({x, y + 18.0f}, {x + 10.0f, y - 12.0f}, {x - 10.0f, y - 12.0f}, kFighterBodyColor);
+        DrawCircleAt(x, y - 3.0f, 5.0f, kFighterLightColor);
+        DrawCircleAt(x - 13.0f, y + 13.0f, 4.0f, kFighterLightColor);
+        DrawCircleAt(x + 13.0f, y + 13.0f, 4.0f, kFighterLightColor);
+        // NOTE: always half green, whatever the exact hit points; gone at the last one.
+        if (fighter.hp > 1) DrawStrengthBar(x - 10.0f, y - 28.0f, 20, 3, 0.5f);
+    }
+}
+
+int Enemies_GetScore() { return score; }
+
+void Enemies_ResetScore() { score = 0; }
+
+// Offered for completeness: the update spawns formations by itself.
+void Enemies_SpawnFormation() {
+    if (Progression_IsEnemy1Active()) SpawnNextFormation();
+}

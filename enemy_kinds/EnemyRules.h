@@ -1,0 +1,237 @@
+// The rules every enemy kind follows, written once: aimed shots, fire timers
+// that hold while the ship is down, enemy shots that strike the ship, the hit
+// pass of the player's bullets, the rocket pass and the contact pass. Each kind
+// passes in its own radii, damage, delays and reactions.
+#pragma once
+
+#include <cmath>
+
+#include "audio/Sounds.h"
+#include "enemy_kinds/Enemies.h"
+#include "pickups/PowerUps4.h"
+#include "raylib.h"
+#include "shell/rules.h"
+#include "ship/effects.h"
+#include "ship/player.h"
+#include "ship/weapons.h"
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+constexpr float kFieldWidth = 800.0f;   // px, logical width of the playing field
+constexpr float kFieldHeight = 600.0f;  // px
+// NOTE: an aim shorter than this has no usable direction, so the shot is held.
+constexpr float kMinAimLength = 0.001f;  // px
+
+constexpr Color kBarBackColor = {80, 80, 80, 255};  // DARKGRAY
+constexpr Color kBarFillColor = {0, 228, 48, 255};  // GREEN
+
+//----------------------------------------------------------------------------------
+// Types
+//----------------------------------------------------------------------------------
+
+// Where an aimed shot goes: the free shot slot and the unit direction towards
+// the ship. `slot` is -1 when no shot leaves.
+struct AimedShot {
+    int slot;
+    float dirX;
+    float dirY;
+};
+
+// How a kind's shots end: the margin around the field past which they are
+// freed, and the radius and damage with which they strike the ship.
+struct ShotRules {
+    float margin;  // px beyond each edge of the 800 x 600 field
+    float radius;  // px, strict circle test against the ship's centre
+    int damage;    // shield points
+};
+
+//----------------------------------------------------------------------------------
+// Random values
+//----------------------------------------------------------------------------------
+
+// base + span * r(0, 100) / 100: a value from base to base + span in hundredths.
+inline float RandomSpan(float base, float span) {
+    return base + span * static_cast<float>(GetRandomValue(0, 100)) / 100.0f;
+}
+
+// r(0, 628) / 100: an angle from 0 to 6.28 rad.
+inline float RandomAngle() { return static_cast<float>(GetRandomValue(0, 628)) / 100.0f; }
+
+// r(0, 100) / 10: an animation phase from 0 to 10 rad.
+inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) / 10.0f; }
+
+// r(lo, hi) <= threshold: a chance rolled once.
+inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
+
+//----------------------------------------------------------------------------------
+// Pools
+//----------------------------------------------------------------------------------
+
+// True when some slot of the pool is in use.
+template <typename Pool>
+bool AnyActive(const Pool &pool) {
+    for (const auto &slot : pool) {
+        if (slot.active) return true;
+    }
+    return false;
+}
+
+//----------------------------------------------------------------------------------
+// Shots
+//----------------------------------------------------------------------------------
+
+// The lowest free slot of `shots` first (none: no shot), then the aim from
+// (x, y) at the ship; an aim of 0.001 px or less gives no shot either.
+template <typename Pool>
+AimedShot AimAtShip(const Pool &shots, float x, float y, const Player &player) {
+    AimedShot shot{FirstFreeSlot(shots), 0.0f, 0.0f};
+    if (shot.slot < 0) return shot;
+    const float dx = player.x - x;
+    const float dy = player.y - y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= kMinAimLength) {
+        shot.slot = -1;
+        return shot;
+    }
+    shot.dirX = dx / length;
+    shot.dirY = dy / length;
+    return shot;
+}
+
+// An aimed shot of the fighters' and saucers' kind: from (x, y) at `speed` px/s.
+template <typename Pool>
+void FireEnemyBullet(Pool &shots, float x, float y, const Player &player, float speed) {
+    const AimedShot shot = AimAtShip(shots, x, y, player);
+    if (shot.slot >= 0) shots[shot.slot] = EnemyBullet{x, y, shot.dirX * speed, shot.dirY * speed, true};
+}
+
+// Counts a shooter's timer down, but only while the ship is intact; when it
+// runs out the shooter fires and the timer is re-armed with a fresh delay,
+// whether or not a shot could leave (a full pool drops the shot, not the timer).
+template <typename Fire, typename NextDelay>
+void RunFireTimer(bool canShoot, float &fireTimer, float dt, const Player &player, Fire fire, NextDelay nextDelay) {
+    if (!canShoot || player.destroyed) return;
+    fireTimer -= dt;
+    if (fireTimer > 0.0f) return;
+    fire();
+    fireTimer = nextDelay();
+}
+
+// True when (x, y) lies beyond `margin` px outside the field on any side.
+inline bool OutsideField(float x, float y, float margin) {
+    return x < -margin || x > kFieldWidth + margin || y < -margin || y > kFieldHeight + margin;
+}
+
+// Moves every active shot with `advance` (which returns true when the shot's
+// own life is over), frees the spent ones and those past the margin, and lets
+// the others strike the intact ship: a strike deals the damage and frees the shot.
+template <typename Pool, typename Advance>
+void UpdateShots(Pool &shots, float dt, Player *player, const ShotRules &rules, Advance advance) {
+    for (auto &shot : shots) {
+        if (!shot.active) continue;
+        const bool expired = advance(shot, dt);
+        if (expired || OutsideField(shot.x, shot.y, rules.margin)) {
+            shot.active = false;
+        } else if (!player->destroyed && CirclesTouch(shot.x, shot.y, player->x, player->y, rules.radius)) {
+            Player_TakeDamage(player, rules.damage);
+            shot.active = false;
+        }
+    }
+}
+
+// Moves and ends the shots of the fighters' and saucers' kind, which fly straight.
+template <typename Pool>
+void UpdateEnemyBullets(Pool &shots, float dt, Player *player, const ShotRules &rules) {
+    UpdateShots(shots, dt, player, rules, [](EnemyBullet &shot, float step) {
+        shot.x += shot.vx * step;
+        shot.y += shot.vy * step;
+        return false;
+    });
+}
+
+//----------------------------------------------------------------------------------
+// Collision passes
+//----------------------------------------------------------------------------------
+
+// Takes `damage` off an enemy after `onHit` has reacted to it; the last hit
+// point clears the slot before the kind's `onDestroyed` reactions run.
+template <typename Enemy, typename OnHit, typename OnDestroyed>
+void DamageEnemy(Enemy &enemy, int damage, OnHit onHit, OnDestroyed onDestroyed) {
+    enemy.hp -= damage;
+    onHit(enemy);
+    if (enemy.hp > 0) return;
+    enemy.active = false;
+    onDestroyed(enemy);
+}
+
+// Each active player bullet, in pool order, hits the first active enemy in slot
+// order within `hitRadius`; the bullet is used up even when the enemy survives.
+template <typename Pool, typename OnHit, typename OnDestroyed>
+void BulletHitPass(Pool &enemies, Bullet *bullets, float hitRadius, OnHit onHit, OnDestroyed onDestroyed) {
+    for (int b = 0; b < kBulletPoolSize; b++) {
+        Bullet &bullet = bullets[b];
+        if (!bullet.active) continue;
+        for (auto &enemy : enemies) {
+            if (!enemy.active || !CirclesTouch(bullet.x, bullet.y, enemy.x, enemy.y, hitRadius)) continue;
+            bullet.active = false;
+            DamageEnemy(enemy, 1, onHit, onDestroyed);
+            break;
+        }
+    }
+}
+
+// Each enemy still active, in slot order, asks the rockets once: at most one
+// rocket per enemy and pass, and its damage comes off the hit points.
+template <typename Pool, typename OnHit, typename OnDestroyed>
+void RocketHitPass(Pool &enemies, float hitRadius, OnHit onHit, OnDestroyed onDestroyed) {
+    for (auto &enemy : enemies) {
+        if (!enemy.active) continue;
+        const int damage = PowerUps4_CheckRocketCollision(enemy.x, enemy.y, hitRadius);
+        if (damage > 0) DamageEnemy(enemy, damage, onHit, onDestroyed);
+    }
+}
+
+// Every active enemy touching the intact ship rams it; the enemy is unharmed,
+// so the contact repeats each frame and the ship's hit cooldown decides.
+template <typename Pool>
+void ContactPass(const Pool &enemies, Player *player, float contactRadius, int damage) {
+    if (player->destroyed) return;
+    for (const auto &enemy : enemies) {
+        if (enemy.active && CirclesTouch(enemy.x, enemy.y, player->x, player->y, contactRadius)) {
+            Player_TakeDamage(player, damage);
+        }
+    }
+}
+
+// The fireball and its sound where an enemy was destroyed, and its points.
+inline void ExplodeAndScore(float x, float y, int &score, int points) {
+    Effects_SpawnExplosion(x, y);
+    Sounds_PlayExplosion();
+    score += points;
+}
+
+// A reaction that does nothing, for kinds without a sound on a hit.
+struct NoReaction {
+    template <typename Enemy>
+    void operator()(const Enemy &) const {}
+};
+
+//----------------------------------------------------------------------------------
+// Drawing
+//----------------------------------------------------------------------------------
+
+// An enemy's strength bar: the full width in DARKGRAY, then the given fraction
+// of it in GREEN, truncated to whole pixels; a negative fraction shows none.
+inline void DrawStrengthBar(float left, float top, int width, int height, float fraction) {
+    if (fraction < 0.0f) fraction = 0.0f;
+    const int x = static_cast<int>(left);
+    const int y = static_cast<int>(top);
+    DrawRectangle(x, y, width, height, kBarBackColor);
+    DrawRectangle(x, y, static_cast<int>(fraction * static_cast<float>(width)), height, kBarFillColor);
+}
+
+// A filled circle at a float centre, truncated to whole pixels.
+inline void DrawCircleAt(float x, float y, float radius, Color color) {
+    DrawCircle(static_cast<int>(x), static_cast<int>(y), radius, color);
+}
