@@ -212,3 +212,21 @@ rms_of() {
 }
 # Whether a level is above a threshold.
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# Checks that `text` is drawn centred at height y on the 800-pixel width, or
+# on the span from `left` over `width` pixels.
+text_centred() {
+  local f=$1 text=$2 size=$3 y=$4 left=${5:-0} width=${6:-800} ref="$E2E_TMP/width-$RANDOM.png" w
+  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
+  w=$(identify -format '%w' "$ref")
+  text_at "$f" "$text" "$size" $(( left + (width - w) / 2 )) "$y"
+}
+
+# Scripted timing: `mark` starts a clock, `at S` waits until S seconds after it,
+# so that slow screenshots and checks do not shift what is seen when.
+mark() { E2E_T0=$(date +%s.%N); }
+at() {
+  local wait
+  wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
+  sleep "$wait"
+}
