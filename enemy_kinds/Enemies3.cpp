@@ -1,10 +1,224 @@
-// Placeholder: filled in by the module's own work.
+// The heavy cruiser: one armoured cruiser at a time sinks slowly through the
+// screen with a gentle sway and fires spinning energy orbs at the ship. Every
+// bullet hit rings; 32 bring it down for 500 points and a coin.
 #include "enemy_kinds/Enemies3.h"
 
-void Enemies3_Init() {}
-void Enemies3_Update(float /*dt*/, Player */*player*/) {}
-void Enemies3_CheckCollisions(Bullet */*bullets*/) {}
-void Enemies3_CheckPlayerCollision(Player */*player*/) {}
-void Enemies3_Draw() {}
-int Enemies3_GetScore() { return 0; }
-void Enemies3_ResetScore() {}
+#include <array>
+#include <cmath>
+
+#include "audio/Sounds.h"
+#include "enemy_kinds/EnemyRules.h"
+#include "pickups/coins.h"
+#include "scene/Szene01_Progression_02.h"
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+namespace {
+
+constexpr int kCruiserPoolSize = 6;
+constexpr int kOrbPoolSize = 20;
+
+constexpr float kFirstCruiserCheck = 1.5f;   // s after Enemies3_Init
+constexpr float kCruiserCheckPeriod = 8.0f;  // s between spawn checks
+constexpr int kCruiserMinX = 100;            // px, r(100, 700)
+constexpr int kCruiserMaxX = 700;
+constexpr float kCruiserStartY = -60.0f;  // px
+constexpr float kCruiserSpeed = 65.0f;    // px/s, downwards
+constexpr int kCruiserHp = 32;
+constexpr float kCruiserSwayAmp = 28.0f;     // px
+constexpr float kCruiserSwayFreq = 0.75f;    // rad/s
+constexpr float kCruiserPulseRate = 5.0f;    // rad/s of `animPhase`
+constexpr float kCruiserFireDelayBase = 1.4f;  // s
+constexpr float kCruiserFireDelaySpan = 1.6f;  // s, in hundredths
+constexpr float kCruiserExitY = 670.0f;        // px
+
+constexpr float kOrbSpeed = 330.0f;      // px/s
+constexpr float kOrbLaunchDrop = 12.0f;  // px below the centre where an orb starts
+constexpr float kOrbSpinRate = 12.0f;    // rad/s
+constexpr ShotRules kOrbRules = {40.0f, 34.0f, 3};
+
+constexpr float kCruiserHitRadius = 52.0f;      // px, bullets and rockets
+constexpr float kCruiserContactRadius = 77.0f;  // px
+constexpr int kCruiserContactDamage = 3;
+constexpr int kCruiserPoints = 500;
+
+constexpr Color kOrbHaloColor = {253, 255, 197, 255};
+constexpr Color kOrbShellColor = {0, 121, 241, 255};    // BLUE
+constexpr Color kOrbInnerColor = {102, 191, 255, 255};  // SKYBLUE
+constexpr Color kOrbCoreColor = {255, 255, 255, 255};   // WHITE
+constexpr Color kOrbLongSpoke = {255, 255, 255, 255};   // WHITE
+constexpr Color kOrbShortSpoke = {121, 121, 121, 255};
+constexpr Color kCruiserArmourColor = {91, 91, 91, 255};
+constexpr Color kCruiserHullColor = {185, 46, 46, 255};
+constexpr Color kCruiserDeckColor = {114, 31, 43, 255};
+constexpr Color kCruiserBridgeColor = {146, 146, 146, 255};
+constexpr Color kCruiserWindowColor = {238, 238, 238, 255};
+constexpr Color kCruiserSideLights = {255, 161, 0, 255};   // ORANGE
+constexpr Color kCruiserLowerLights = {230, 41, 55, 255};  // RED
+
+//----------------------------------------------------------------------------------
+// Types
+//----------------------------------------------------------------------------------
+
+struct Enemy3 {
+    float x;
+    float y;
+    float baseX;  // px, centre line of the sway
+    float vy;     // px/s
+    float time;   // s since spawn
+    float wobblePhase;  // rad
+    int hp;
+    bool active;
+    bool canShoot;
+    float animPhase;  // rad, makes the hull pulse
+    float fireTimer;  // s
+};
+
+struct Enemy3Bullet {
+    float x;
+    float y;
+    float vx;    // px/s
+    float vy;    // px/s
+    float spin;  // rad
+    bool active;
+};
+
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
+std::array<Enemy3, kCruiserPoolSize> enemies3{};
+std::array<Enemy3Bullet, kOrbPoolSize> enemy3Bullets{};
+float spawnTimer3 = kFirstCruiserCheck;
+int score3 = 0;
+
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
+
+float NextCruiserFireDelay() { return RandomSpan(kCruiserFireDelayBase, kCruiserFireDelaySpan); }
+
+// A new cruiser above the window at a random x; the draws come in field order.
+void SpawnCruiser() {
+    const int slot = FirstFreeSlot(enemies3);
+    if (slot < 0) return;
+    Enemy3 &cruiser = enemies3[slot];
+    cruiser.baseX = static_cast<float>(GetRandomValue(kCruiserMinX, kCruiserMaxX));
+    cruiser.x = cruiser.baseX;
+    cruiser.y = kCruiserStartY;
+    cruiser.vy = kCruiserSpeed;
+    cruiser.time = 0.0f;
+    cruiser.wobblePhase = RandomAngle();
+    cruiser.hp = kCruiserHp;
+    cruiser.canShoot = true;
+    cruiser.fireTimer = NextCruiserFireDelay();
+    cruiser.active = true;
+    cruiser.animPhase = RandomPhase();
+}
+
+// One orb aimed from the cruiser's centre, launched 12 px below it.
+void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
+    const AimedShot shot = AimAtShip(enemy3Bullets, cruiser.x, cruiser.y, player);
+    if (shot.slot < 0) return;
+    enemy3Bullets[shot.slot] = {cruiser.x, cruiser.y + kOrbLaunchDrop, shot.dirX * kOrbSpeed, shot.dirY * kOrbSpeed,
+                                RandomPhase(), true};
+}
+
+void CruiserHitByBullet(const Enemy3 &) { Sounds_PlayEnemy3Hit(); }
+
+// Explosion, sound, points and a coin.
+void CruiserDestroyed(const Enemy3 &cruiser) {
+    ExplodeAndScore(cruiser.x, cruiser.y, score3, kCruiserPoints);
+    Coins_Spawn(cruiser.x, cruiser.y);
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
+
+// Empties both pools; the first spawn check comes 1.5 s into the round.
+void Enemies3_Init() {
+    enemies3.fill(Enemy3{});
+    enemy3Bullets.fill(Enemy3Bullet{});
+    spawnTimer3 = kFirstCruiserCheck;
+    score3 = 0;
+}
+
+// The spawn check, the cruiser's descent, sway and fire, then the orbs.
+void Enemies3_Update(float dt, Player *player) {
+    spawnTimer3 -= dt;
+    // NOTE: only a check re-arms the timer, so an opening gate checks at once.
+    if (Progression_IsEnemy3Active() && spawnTimer3 <= 0.0f) {
+        if (!AnyActive(enemies3)) SpawnCruiser();
+        spawnTimer3 = kCruiserCheckPeriod;
+    }
+
+    for (Enemy3 &cruiser : enemies3) {
+        if (!cruiser.active) continue;
+        cruiser.time += dt;
+        cruiser.y += cruiser.vy * dt;
+        cruiser.x = cruiser.baseX + kCruiserSwayAmp * std::sin(kCruiserSwayFreq * cruiser.time + cruiser.wobblePhase);
+        cruiser.animPhase += kCruiserPulseRate * dt;
+        RunFireTimer(cruiser.canShoot, cruiser.fireTimer, dt, *player, [&] { FireOrbAt(cruiser, *player); },
+                     NextCruiserFireDelay);
+        if (cruiser.y > kCruiserExitY) cruiser.active = false;
+    }
+
+    UpdateShots(enemy3Bullets, dt, player, kOrbRules, [](Enemy3Bullet &orb, float step) {
+        orb.x += orb.vx * step;
+        orb.y += orb.vy * step;
+        orb.spin += kOrbSpinRate * step;
+        return false;
+    });
+}
+
+// The player's bullets (each one rings), then the rockets (silent), against the cruiser.
+void Enemies3_CheckCollisions(Bullet *bullets) {
+    BulletHitPass(enemies3, bullets, kCruiserHitRadius, CruiserHitByBullet, CruiserDestroyed);
+    RocketHitPass(enemies3, kCruiserHitRadius, NoReaction{}, CruiserDestroyed);
+}
+
+// The cruiser ramming the ship.
+void Enemies3_CheckPlayerCollision(Player *player) {
+    ContactPass(enemies3, player, kCruiserContactRadius, kCruiserContactDamage);
+}
+
+// The orbs first, then the cruiser with its strength bar.
+void Enemies3_Draw() {
+    for (const Enemy3Bullet &orb : enemy3Bullets) {
+        if (!orb.active) continue;
+        const float x = orb.x;
+        const float y = orb.y;
+        DrawCircleAt(x, y, 16.0f + 2.0f * std::sin(orb.spin), kOrbHaloColor);
+        DrawCircleAt(x, y, 12.0f, kOrbShellColor);
+        DrawCircleAt(x, y, 9.0f, kOrbInnerColor);
+        DrawCircleAt(x, y, 3.0f, kOrbCoreColor);
+        DrawLine(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + 15.0f * std::cos(orb.spin)),
+                 static_cast<int>(y + 15.0f * std::sin(orb.spin)), kOrbLongSpoke);
+        DrawLine(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + 13.0f * std::cos(orb.spin + 2.1f)),
+                 static_cast<int>(y + 13.0f * std::sin(orb.spin + 2.1f)), kOrbShortSpoke);
+    }
+    for (const Enemy3 &cruiser : enemies3) {
+        if (!cruiser.active) continue;
+        const float x = cruiser.x;
+        const float y = cruiser.y;
+        const float pulse = 2.0f * std::sin(cruiser.animPhase);
+        const int cx = static_cast<int>(x);
+        DrawEllipse(cx, static_cast<int>(y), 52.0f, 34.0f + pulse, kCruiserArmourColor);
+        DrawEllipse(cx, static_cast<int>(y), 46.0f, 29.0f + pulse, kCruiserHullColor);
+        DrawEllipse(cx, static_cast<int>(y + 5.0f), 33.12f, 15.08f, kCruiserDeckColor);
+        DrawEllipse(cx, static_cast<int>(y - 5.0f), 15.0f, 9.0f, kCruiserBridgeColor);
+        DrawEllipse(cx, static_cast<int>(y - 6.0f), 8.0f, 4.0f, kCruiserWindowColor);
+        DrawCircleAt(x - 33.12f, y, 5.0f, kCruiserSideLights);
+        DrawCircleAt(x + 33.12f, y, 5.0f, kCruiserSideLights);
+        DrawCircleAt(x - 18.0f, y + 19.0f, 5.0f, kCruiserLowerLights);
+        DrawCircleAt(x + 18.0f, y + 19.0f, 5.0f, kCruiserLowerLights);
+        DrawStrengthBar(x - 25.0f, y - 47.0f, 50, 5, static_cast<float>(cruiser.hp) / kCruiserHp);
+    }
+}
+
+int Enemies3_GetScore() { return score3; }
+
+void Enemies3_ResetScore() { score3 = 0; }
