@@ -236,28 +236,31 @@ void Glow(Image &canvas, float cx, float cy, float r, Color color, float strengt
 // ---- The studio logo: a crescent emblem with a stylised raven's wing and the
 // studio's name, on black. -------------------------------------------------------------
 
-Image StudioLogo() {
-    Image canvas = GenImageColor(kWidth, kHeight, BLACK);
-    const float cx = 400, cy = 230;
-    Glow(canvas, cx, cy, 190, Color{40, 90, 160, 255}, 0.55f);
-    // Emblem ring.
-    FillDisc(canvas, cx, cy, 112, Color{70, 150, 230, 255}, Color{20, 60, 120, 255});
-    FillDisc(canvas, cx, cy, 104, Color{14, 18, 32, 255}, Color{6, 8, 16, 255});
+// The studio's emblem: a crescent in a ring, crossed by a raven's wing, with a
+// star; drawn around (cx, cy) at `k` times its 1:1 size (ring radius 112).
+void Emblem(Image &canvas, float cx, float cy, float k) {
+    Glow(canvas, cx, cy, 190 * k, Color{40, 90, 160, 255}, 0.55f);
+    FillDisc(canvas, cx, cy, 112 * k, Color{70, 150, 230, 255}, Color{20, 60, 120, 255});
+    FillDisc(canvas, cx, cy, 104 * k, Color{14, 18, 32, 255}, Color{6, 8, 16, 255});
     // Crescent moon: a bright disc with an offset dark disc cut out.
-    FillDisc(canvas, cx - 8, cy, 80, Color{255, 214, 120, 255}, Color{230, 130, 40, 255});
-    FillDisc(canvas, cx + 22, cy - 14, 70, Color{14, 18, 32, 255}, Color{8, 10, 20, 255});
-    // A raven's wing sweeping across the crescent: three feathered blades.
-    const Vector2 wing1[] = {{cx - 30, cy + 40}, {cx + 95, cy - 70}, {cx + 40, cy + 5}};
-    const Vector2 wing2[] = {{cx - 20, cy + 52}, {cx + 100, cy - 30}, {cx + 45, cy + 30}};
-    const Vector2 wing3[] = {{cx - 10, cy + 62}, {cx + 95, cy + 10}, {cx + 40, cy + 52}};
+    FillDisc(canvas, cx - 8 * k, cy, 80 * k, Color{255, 214, 120, 255}, Color{230, 130, 40, 255});
+    FillDisc(canvas, cx + 22 * k, cy - 14 * k, 70 * k, Color{14, 18, 32, 255}, Color{8, 10, 20, 255});
+    auto P = [&](float x, float y) { return Vector2{cx + x * k, cy + y * k}; };
+    const Vector2 wing1[] = {P(-30, 40), P(95, -70), P(40, 5)};
+    const Vector2 wing2[] = {P(-20, 52), P(100, -30), P(45, 30)};
+    const Vector2 wing3[] = {P(-10, 62), P(95, 10), P(40, 52)};
     FillPolygon(canvas, wing1, 3, Color{210, 230, 255, 255});
     FillPolygon(canvas, wing2, 3, Color{150, 190, 240, 255});
     FillPolygon(canvas, wing3, 3, Color{90, 140, 210, 255});
-    // Four-pointed star above the wing.
-    const Vector2 star[] = {{cx + 62, cy - 98}, {cx + 67, cy - 83}, {cx + 82, cy - 78}, {cx + 67, cy - 73},
-                            {cx + 62, cy - 58}, {cx + 57, cy - 73}, {cx + 42, cy - 78}, {cx + 57, cy - 83}};
+    const Vector2 star[] = {P(62, -98), P(67, -83), P(82, -78), P(67, -73),
+                            P(62, -58), P(57, -73), P(42, -78), P(57, -83)};
     FillPolygon(canvas, star, 8, Color{255, 250, 220, 255});
-    Glow(canvas, cx + 62, cy - 78, 26, Color{255, 240, 200, 255}, 0.5f);
+    Glow(canvas, cx + 62 * k, cy - 78 * k, 26 * k, Color{255, 240, 200, 255}, 0.5f);
+}
+
+Image StudioLogo() {
+    Image canvas = GenImageColor(kWidth, kHeight, BLACK);
+    Emblem(canvas, 400, 230, 1.0f);
 
     const Image name = TextMask("CORVANE", 10);
     const int nameX = (kWidth - name.width) / 2;
@@ -361,5 +364,17 @@ bool GenerateShellAssets(const std::string &root) {
     UnloadImage(studio);
     UnloadImage(title);
     ok = WriteText(root + "/version/Version.txt", "Version 1.0\n") && ok;
+    // The desktop icon of an installed game.
+    mkdir((root + "/packaging").c_str(), 0755);
+    Image icon = GenImageColor(128, 128, BLANK);
+    Emblem(icon, 64, 64, 0.55f);
+    // Round icon: the glow beyond the ring is cut away.
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++) {
+            const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f);
+            if (d > 63.0f) ImageDrawPixel(&icon, x, y, BLANK);
+        }
+    ok = ExportImage(icon, (root + "/packaging/corvane-vandrel.png").c_str()) && ok;
+    UnloadImage(icon);
     return ok;
 }
