@@ -1,22 +1,511 @@
-// Placeholder: filled in by the module's own work.
+// The sound effects bank. Sixteen effects are synthesized into memory at
+// start-up from closed formulas, five clips come from files, and two loops (the
+// ship's engine hum with its movement blip, the gunship's drone) follow the game
+// frame by frame. Every sound has one voice: playing it again restarts it.
 #include "audio/Sounds.h"
 
-void Sounds_Init() {}
-void Sounds_PlayWeapon() {}
-void Sounds_PlayMovement() {}
-void Sounds_PlayExplosion() {}
-void Sounds_PlayShieldDamage() {}
-void Sounds_PlayEnemy3Hit() {}
-void Sounds_UpdateEnemy4(bool /*active*/) {}
-void Sounds_PlayEnemy4Hit() {}
-void Sounds_PlayEnemy4Explosion() {}
-void Sounds_PlayShieldUp() {}
-void Sounds_PlayWeaponUp() {}
-void Sounds_PlayWeaponDestroyed() {}
-void Sounds_PlayAttention() {}
-void Sounds_PlayCoin() {}
-void Sounds_PlayPlayerExplosion() {}
-void Sounds_PlayMenuMove() {}
-void Sounds_PlayMenuSelect() {}
-void Sounds_Update(bool /*playerDestroyed*/) {}
-void Sounds_Unload() {}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "audio/synth.h"
+#include "raylib.h"
+
+namespace {
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+
+constexpr int kEffectSampleRate = 44100;  // frames per second, mono, 16-bit
+constexpr float kEffectSampleRateF = 44100.0f;
+constexpr int kEffectSampleBits = 16;
+constexpr int kEffectChannels = 1;
+
+constexpr int kNoiseSteps = 1000;  // noise is GetRandomValue(-1000, 1000) / 1000
+constexpr float kNoiseScale = 1000.0f;
+
+constexpr int kExplosionVariants = 5;
+constexpr float kExplosionVolume = 0.65f;  // set on each variant as it is built
+
+// The five clips, loaded in this order.
+constexpr const char *kShieldUpPath = "sounds/ShieldUp.wav";
+constexpr const char *kWeaponUpPath = "sounds/WeaponUp.wav";
+constexpr const char *kWeaponDestroyedPath = "sounds/WeaponDestroyed.wav";
+constexpr const char *kAttentionPath = "sounds/Attention.wav";
+constexpr const char *kCoinPath = "sounds/CoinSound.wav";
+
+// Only the four keyboard arrows sound the movement blip, tested in this order.
+constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+
+//----------------------------------------------------------------------------------
+// Types and recipe tables
+//----------------------------------------------------------------------------------
+
+// A sine of fixed pitch and its weight in a mix.
+struct Partial {
+    float weight, hz;
+};
+
+// Attack, hold and linear release of the shot and the blip.
+struct EnvelopeShape {
+    float attackSeconds;   // rises linearly from 0 over this time
+    float holdEndSeconds;  // full level up to this time
+    float endSeconds;      // the release falls to 0 here...
+    float releaseSeconds;  // ...over this time
+};
+
+// weaponSound: white noise under the envelope.
+constexpr int kWeaponFrames = 3307;  // 75 ms
+constexpr float kWeaponGain = 0.55f;
+constexpr EnvelopeShape kWeaponEnvelope{.attackSeconds = 0.015f, .holdEndSeconds = 0.035f,
+                                        .endSeconds = 0.075f, .releaseSeconds = 0.04f};
+
+// movementSound: a low sine blip under the envelope.
+constexpr int kMovementFrames = 5292;  // 120 ms
+constexpr float kMovementGain = 0.3f;
+constexpr float kMovementHz = 180.0f;
+constexpr EnvelopeShape kMovementEnvelope{.attackSeconds = 0.015f, .holdEndSeconds = 0.08f,
+                                          .endSeconds = 0.12f, .releaseSeconds = 0.04f};
+
+// A tone with its octave under a slow amplitude modulation: the engine hum and
+// the gunship's drone, both one second long and looped by restart.
+struct Modulation {
+    float base, depth, hz;  // base + depth · s(hz)
+};
+struct LoopRecipe {
+    int frames;
+    float gain;
+    Modulation slow;
+    Partial tone, octave;
+};
+
+constexpr LoopRecipe kEngineHum{.frames = 44100, .gain = 0.13f, .slow = {0.65f, 0.35f, 3.0f},
+                                .tone = {0.65f, 75.0f}, .octave = {0.25f, 150.0f}};
+
+constexpr LoopRecipe kGunshipDrone{.frames = 44100, .gain = 0.34f, .slow = {0.72f, 0.28f, 1.35f},
+                                   .tone = {0.72f, 54.0f}, .octave = {0.3f, 108.0f}};
+// The drone's second, faster modulation.
+constexpr Modulation kGunshipDronePulse{0.55f, 0.45f, 4.2f};
+
+// A gliding pitch with up to three harmonics under a power decay: the menu
+// sounds. The pitch is startHz + glideHz · u.
+struct GlideRecipe {
+    int frames;
+    float lengthSeconds;
+    float gain;
+    double decayExponent;
+    float startHz, glideHz;
+    int harmonics;
+    std::array<float, 3> harmonicWeights;  // of s(f), s(2f), s(3f)
+};
+
+constexpr GlideRecipe kMenuMove{.frames = 2425, .lengthSeconds = 0.055f, .gain = 0.42f,
+                                .decayExponent = 2.2, .startHz = 1250.0f, .glideHz = -300.0f,
+                                .harmonics = 2, .harmonicWeights = {0.72f, 0.18f, 0.0f}};
+
+constexpr GlideRecipe kMenuSelect{.frames = 6174, .lengthSeconds = 0.14f, .gain = 0.48f,
+                                  .decayExponent = 2.4, .startHz = 620.0f, .glideHz = 760.0f,
+                                  .harmonics = 3, .harmonicWeights = {0.62f, 0.24f, 0.08f}};
+
+// shieldDamageSound: a falling sine under a linear decay.
+constexpr int kShieldDamageFrames = 4410;  // 100 ms
+constexpr float kShieldDamageLength = 0.1f;
+constexpr float kShieldDamageGain = 0.42f;
+constexpr float kShieldDamageStartHz = 1100.0f;
+constexpr float kShieldDamageGlideHz = -700.0f;
+
+// A metallic ping: fixed partials and a short click, clipped, under a power decay.
+struct PingRecipe {
+    int frames;
+    float lengthSeconds;
+    float gain;
+    double decayExponent;
+    int partialCount;
+    std::array<Partial, 4> partials;
+    float clickSeconds;  // click gain falls from 1 to 0 over this time
+    Partial click;
+};
+
+constexpr PingRecipe kEnemy3Hit{.frames = 4189, .lengthSeconds = 0.095f, .gain = 0.62f,
+                                .decayExponent = 3.2, .partialCount = 3,
+                                .partials = {{{0.48f, 1450.0f}, {0.3f, 2870.0f}, {0.17f, 4320.0f}, {0.0f, 0.0f}}},
+                                .clickSeconds = 0.006f, .click = {0.22f, 5200.0f}};
+
+constexpr PingRecipe kEnemy4Hit{.frames = 5733, .lengthSeconds = 0.13f, .gain = 0.68f,
+                                .decayExponent = 2.7, .partialCount = 4,
+                                .partials = {{{0.34f, 430.0f}, {0.38f, 1760.0f}, {0.25f, 2980.0f}, {0.16f, 4170.0f}}},
+                                .clickSeconds = 0.008f, .click = {0.2f, 6100.0f}};
+
+// The five small explosions: a falling low tone, noise and a fixed high
+// partial, clipped, under a power decay. Variant k lasts 0.16 + 0.025 · k s.
+struct ExplosionVariant {
+    float lengthSeconds;
+    float startHz;        // low tone, falling by kExplosionGlideHz over the sound
+    float highPartialHz;  // fixed pitch
+    float tone, noise, highPartial;  // mix weights p, q, r (r 0: no high partial)
+};
+
+constexpr float kExplosionGain = 0.72f;
+constexpr double kExplosionDecayExponent = 2.1;
+constexpr float kExplosionGlideHz = -45.0f;
+
+constexpr std::array<ExplosionVariant, kExplosionVariants> kExplosionVariantTable = {{
+    {0.16f, 95.0f, 500.0f, 0.65f, 0.28f, 0.12f},
+    {0.185f, 112.0f, 570.0f, 0.45f, 0.45f, 0.15f},
+    {0.21f, 129.0f, 640.0f, 0.8f, 0.2f, 0.0f},
+    {0.235f, 146.0f, 710.0f, 0.35f, 0.55f, 0.18f},
+    {0.26f, 163.0f, 780.0f, 0.55f, 0.32f, 0.25f},
+}};
+
+// enemy4ExplosionSound: two falling tones (and the lower one's sub-octave),
+// noise and a click, clipped, under a power decay.
+struct GunshipBlastRecipe {
+    int frames;
+    float lengthSeconds;
+    float gain;
+    double decayExponent;
+    float lowStartHz, lowGlideHz;    // f1
+    float highStartHz, highGlideHz;  // f3
+    float lowWeight, subWeight, subRatio, highWeight, noiseWeight;
+    float clickSeconds;
+    Partial click;
+};
+
+constexpr GunshipBlastRecipe kGunshipBlast{.frames = 37485, .lengthSeconds = 0.85f, .gain = 0.86f,
+                                           .decayExponent = 1.45,
+                                           .lowStartHz = 115.0f, .lowGlideHz = -78.0f,
+                                           .highStartHz = 430.0f, .highGlideHz = -120.0f,
+                                           .lowWeight = 0.62f, .subWeight = 0.28f, .subRatio = 0.52f,
+                                           .highWeight = 0.34f, .noiseWeight = 0.24f,
+                                           .clickSeconds = 0.055f, .click = {0.2f, 760.0f}};
+
+// playerExplosionSound: a falling low tone, two fixed partials and noise,
+// clipped, under a power decay.
+struct ShipBlastRecipe {
+    int frames;
+    float lengthSeconds;
+    float gain;
+    double decayExponent;
+    float startHz, glideHz;
+    float toneWeight;
+    Partial low;
+    float noiseWeight;
+    Partial high;
+};
+
+constexpr ShipBlastRecipe kShipBlast{.frames = 33075, .lengthSeconds = 0.75f, .gain = 0.9f,
+                                     .decayExponent = 1.35, .startHz = 70.0f, .glideHz = -35.0f,
+                                     .toneWeight = 0.65f, .low = {0.25f, 180.0f},
+                                     .noiseWeight = 0.28f, .high = {0.1f, 850.0f}};
+
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
+
+Sound weaponSound{};
+Sound movementSound{};
+Sound engineSound{};
+Sound menuMoveSound{};
+Sound menuSelectSound{};
+std::array<Sound, kExplosionVariants> explosionSounds{};
+Sound shieldDamageSound{};
+Sound enemy3HitSound{};
+Sound enemy4FlightSound{};
+Sound enemy4HitSound{};
+Sound enemy4ExplosionSound{};
+Sound shieldUpSound{};
+Sound weaponUpSound{};
+Sound weaponDestroyedSound{};
+Sound attentionSound{};
+Sound coinSound{};
+Sound playerExplosionSound{};
+
+bool enginePlaying = false;       // started since the ship was last destroyed
+bool enemy4FlightPlaying = false;  // the drone loop runs
+bool activeWavPlaying = false;     // a gated clip may still be sounding
+Sound activeWavSound{};            // the clip last started through the gate
+
+// Volumes, set in this order once everything is built (the explosion
+// variants get theirs as they are built).
+struct SoundVolume {
+    Sound *sound;
+    float volume;
+};
+constexpr std::array<SoundVolume, 16> kVolumes = {{
+    {&weaponSound, 0.55f},
+    {&movementSound, 0.35f},
+    {&engineSound, 0.18f},
+    {&menuMoveSound, 0.32f},
+    {&menuSelectSound, 0.5f},
+    {&shieldDamageSound, 0.5f},
+    {&enemy3HitSound, 0.58f},
+    {&enemy4FlightSound, 0.22f},
+    {&enemy4HitSound, 0.62f},
+    {&enemy4ExplosionSound, 0.82f},
+    {&shieldUpSound, 0.85f},
+    {&weaponUpSound, 0.85f},
+    {&weaponDestroyedSound, 0.85f},
+    {&attentionSound, 0.9f},
+    {&coinSound, 0.85f},
+    {&playerExplosionSound, 0.9f},
+}};
+
+// Every sound of the bank, in the order it is released.
+constexpr std::array<Sound *, 21> kReleaseOrder = {
+    &weaponSound,        &movementSound,        &engineSound,        &menuMoveSound,
+    &menuSelectSound,    &explosionSounds[0],   &explosionSounds[1], &explosionSounds[2],
+    &explosionSounds[3], &explosionSounds[4],   &shieldDamageSound,  &enemy3HitSound,
+    &enemy4FlightSound,  &enemy4HitSound,       &enemy4ExplosionSound, &shieldUpSound,
+    &weaponUpSound,      &weaponDestroyedSound, &attentionSound,     &coinSound,
+    &playerExplosionSound,
+};
+
+//----------------------------------------------------------------------------------
+// Internal functions: the recipes
+//----------------------------------------------------------------------------------
+
+// One fresh noise value, -1.000 to 1.000 in steps of 0.001.
+float Noise() { return static_cast<float>(GetRandomValue(-kNoiseSteps, kNoiseSteps)) / kNoiseScale; }
+
+// (1 - u)^exponent, taken in double precision from the single-precision 1 - u.
+float PowerDecay(float u, double exponent) {
+    return static_cast<float>(std::pow(static_cast<double>(1.0f - u), exponent));
+}
+
+float Clip(float x) { return std::clamp(x, -1.0f, 1.0f); }
+
+// Gain of a click that falls linearly from 1 to 0 over `seconds`.
+float ClickGain(float t, float seconds) { return t < seconds ? 1.0f - t / seconds : 0.0f; }
+
+float Envelope(float t, const EnvelopeShape &shape) {
+    if (t < shape.attackSeconds) return t / shape.attackSeconds;
+    if (t <= shape.holdEndSeconds) return 1.0f;
+    return (shape.endSeconds - t) / shape.releaseSeconds;
+}
+
+float WeaponShot(float t) { return kWeaponGain * Noise() * Envelope(t, kWeaponEnvelope); }
+
+float MovementBlip(float t) { return kMovementGain * SineAt(kMovementHz, t) * Envelope(t, kMovementEnvelope); }
+
+float Modulate(const Modulation &m, float t) { return m.base + m.depth * SineAt(m.hz, t); }
+
+float Loop(const LoopRecipe &r, float t) {
+    const float tone = r.tone.weight * SineAt(r.tone.hz, t) + r.octave.weight * SineAt(r.octave.hz, t);
+    return r.gain * Modulate(r.slow, t) * tone;
+}
+
+float EngineLoop(float t) { return Loop(kEngineHum, t); }
+
+float DroneLoop(float t) { return Loop(kGunshipDrone, t) * Modulate(kGunshipDronePulse, t); }
+
+float Glide(const GlideRecipe &r, float t) {
+    const float u = t / r.lengthSeconds;
+    const float f = r.startHz + r.glideHz * u;
+    float mix = 0.0f;
+    for (int h = 0; h < r.harmonics; h++)
+        mix += r.harmonicWeights[h] * SineAt(static_cast<float>(h + 1) * f, t);
+    return r.gain * PowerDecay(u, r.decayExponent) * mix;
+}
+
+float ShieldDamage(float t) {
+    const float u = t / kShieldDamageLength;
+    const float f = kShieldDamageStartHz + kShieldDamageGlideHz * u;
+    return kShieldDamageGain * (1.0f - u) * SineAt(f, t);
+}
+
+float Ping(const PingRecipe &r, float t) {
+    const float u = t / r.lengthSeconds;
+    float mix = 0.0f;
+    for (int p = 0; p < r.partialCount; p++) mix += r.partials[p].weight * SineAt(r.partials[p].hz, t);
+    mix += r.click.weight * ClickGain(t, r.clickSeconds) * SineAt(r.click.hz, t);
+    return r.gain * PowerDecay(u, r.decayExponent) * Clip(mix);
+}
+
+// Frames of an explosion variant: its length times the rate, in single
+// precision, truncated (8158.5 and 10363.5 become 8158 and 10363).
+int ExplosionFrames(const ExplosionVariant &v) {
+    return static_cast<int>(v.lengthSeconds * kEffectSampleRateF);
+}
+
+float Explosion(const ExplosionVariant &v, float t) {
+    const float u = t / v.lengthSeconds;
+    const float f = v.startHz + kExplosionGlideHz * u;
+    const float high = SineAt(v.highPartialHz, t);
+    const float mix = v.tone * SineAt(f, t) + v.noise * Noise() + v.highPartial * high;
+    return kExplosionGain * PowerDecay(u, kExplosionDecayExponent) * Clip(mix);
+}
+
+float GunshipBlast(float t) {
+    const GunshipBlastRecipe &r = kGunshipBlast;
+    const float u = t / r.lengthSeconds;
+    const float f1 = r.lowStartHz + r.lowGlideHz * u;
+    const float f3 = r.highStartHz + r.highGlideHz * u;
+    const float mix = r.lowWeight * SineAt(f1, t) + r.subWeight * SineAt(r.subRatio * f1, t) +
+                      r.highWeight * SineAt(f3, t) + r.noiseWeight * Noise() +
+                      r.click.weight * ClickGain(t, r.clickSeconds) * SineAt(r.click.hz, t);
+    return r.gain * PowerDecay(u, r.decayExponent) * Clip(mix);
+}
+
+float ShipBlast(float t) {
+    const ShipBlastRecipe &r = kShipBlast;
+    const float u = t / r.lengthSeconds;
+    const float f = r.startHz + r.glideHz * u;
+    const float mix = r.toneWeight * SineAt(f, t) + r.low.weight * SineAt(r.low.hz, t) +
+                      r.noiseWeight * Noise() + r.high.weight * SineAt(r.high.hz, t);
+    return r.gain * PowerDecay(u, r.decayExponent) * Clip(mix);
+}
+
+//----------------------------------------------------------------------------------
+// Internal functions: building and playing
+//----------------------------------------------------------------------------------
+
+// Fills `frames` samples by the recipe (a function of the frame time, drawn in
+// frame order so that the noisy ones take one random value a frame), hands them
+// to raylib as a wave and releases them; the sound keeps its own copy.
+template <typename Recipe>
+Sound BuildSound(int frames, Recipe recipe) {
+    auto *samples = static_cast<int16_t *>(MemAlloc(static_cast<unsigned>(frames) * sizeof(int16_t)));
+    // NOTE: without memory the sound stays empty and silent, like a missing file.
+    if (samples != nullptr) {
+        for (int i = 0; i < frames; i++) {
+            const float t = static_cast<float>(i) / kEffectSampleRateF;
+            samples[i] = StoredSample(recipe(t));
+        }
+    }
+    Wave wave{};
+    wave.frameCount = samples != nullptr ? static_cast<unsigned>(frames) : 0u;
+    wave.sampleRate = kEffectSampleRate;
+    wave.sampleSize = kEffectSampleBits;
+    wave.channels = kEffectChannels;
+    wave.data = samples;
+    const Sound sound = LoadSoundFromWave(wave);
+    UnloadWave(wave);
+    return sound;
+}
+
+// The gate of the five clips: one at a time, and a request while one sounds is
+// dropped, not queued.
+void PlayGated(Sound sound) {
+    if (activeWavPlaying) {
+        if (IsSoundPlaying(activeWavSound)) return;
+        activeWavPlaying = false;
+    }
+    PlaySound(sound);
+    activeWavPlaying = true;
+    activeWavSound = sound;
+}
+
+void StopIfPlaying(Sound sound) {
+    if (IsSoundPlaying(sound)) StopSound(sound);
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
+
+// Opens the audio device, synthesizes the effects, loads the clips and sets
+// every volume.
+void Sounds_Init() {
+    InitAudioDevice();
+    activeWavPlaying = false;
+
+    weaponSound = BuildSound(kWeaponFrames, WeaponShot);
+    movementSound = BuildSound(kMovementFrames, MovementBlip);
+    engineSound = BuildSound(kEngineHum.frames, EngineLoop);
+    menuMoveSound = BuildSound(kMenuMove.frames, [](float t) { return Glide(kMenuMove, t); });
+    menuSelectSound = BuildSound(kMenuSelect.frames, [](float t) { return Glide(kMenuSelect, t); });
+    for (int k = 0; k < kExplosionVariants; k++) {
+        const ExplosionVariant &variant = kExplosionVariantTable[k];
+        explosionSounds[k] = BuildSound(ExplosionFrames(variant), [&variant](float t) { return Explosion(variant, t); });
+        SetSoundVolume(explosionSounds[k], kExplosionVolume);
+    }
+    shieldDamageSound = BuildSound(kShieldDamageFrames, ShieldDamage);
+    enemy3HitSound = BuildSound(kEnemy3Hit.frames, [](float t) { return Ping(kEnemy3Hit, t); });
+    enemy4FlightSound = BuildSound(kGunshipDrone.frames, DroneLoop);
+    enemy4HitSound = BuildSound(kEnemy4Hit.frames, [](float t) { return Ping(kEnemy4Hit, t); });
+    enemy4ExplosionSound = BuildSound(kGunshipBlast.frames, GunshipBlast);
+
+    shieldUpSound = LoadSound(kShieldUpPath);
+    weaponUpSound = LoadSound(kWeaponUpPath);
+    weaponDestroyedSound = LoadSound(kWeaponDestroyedPath);
+    attentionSound = LoadSound(kAttentionPath);
+    coinSound = LoadSound(kCoinPath);
+
+    playerExplosionSound = BuildSound(kShipBlast.frames, ShipBlast);
+
+    for (const SoundVolume &entry : kVolumes) SetSoundVolume(*entry.sound, entry.volume);
+}
+
+void Sounds_PlayWeapon() { PlaySound(weaponSound); }
+void Sounds_PlayMovement() { PlaySound(movementSound); }
+void Sounds_PlayExplosion() { PlaySound(explosionSounds[GetRandomValue(0, kExplosionVariants - 1)]); }
+void Sounds_PlayShieldDamage() { PlaySound(shieldDamageSound); }
+void Sounds_PlayEnemy3Hit() { PlaySound(enemy3HitSound); }
+
+// The drone loops by restart while a gunship is active and stops when none is.
+void Sounds_UpdateEnemy4(bool active) {
+    if (active) {
+        if (!enemy4FlightPlaying) {
+            PlaySound(enemy4FlightSound);
+            enemy4FlightPlaying = true;
+        }
+        if (!IsSoundPlaying(enemy4FlightSound)) PlaySound(enemy4FlightSound);
+    } else if (enemy4FlightPlaying) {
+        StopSound(enemy4FlightSound);
+        enemy4FlightPlaying = false;
+    }
+}
+
+void Sounds_PlayEnemy4Hit() { PlaySound(enemy4HitSound); }
+void Sounds_PlayEnemy4Explosion() { PlaySound(enemy4ExplosionSound); }
+void Sounds_PlayShieldUp() { PlayGated(shieldUpSound); }
+void Sounds_PlayWeaponUp() { PlayGated(weaponUpSound); }
+void Sounds_PlayWeaponDestroyed() { PlayGated(weaponDestroyedSound); }
+void Sounds_PlayAttention() { PlayGated(attentionSound); }
+void Sounds_PlayCoin() { PlayGated(coinSound); }
+void Sounds_PlayPlayerExplosion() { PlaySound(playerExplosionSound); }
+void Sounds_PlayMenuMove() { PlaySound(menuMoveSound); }
+void Sounds_PlayMenuSelect() { PlaySound(menuSelectSound); }
+
+// The engine hum loops by restart (a gap of at most one frame) while the ship
+// lives; the movement blip repeats while an arrow key is held.
+void Sounds_Update(bool playerDestroyed) {
+    if (activeWavPlaying && !IsSoundPlaying(activeWavSound)) activeWavPlaying = false;
+
+    if (playerDestroyed) {
+        StopIfPlaying(engineSound);
+        StopIfPlaying(movementSound);
+        enginePlaying = false;
+        return;
+    }
+
+    if (!enginePlaying) {
+        PlaySound(engineSound);
+        enginePlaying = true;
+    }
+    if (!IsSoundPlaying(engineSound)) PlaySound(engineSound);
+
+    const bool arrowHeld = std::any_of(kArrowKeys.begin(), kArrowKeys.end(), [](int key) { return IsKeyDown(key); });
+    if (arrowHeld) {
+        if (!IsSoundPlaying(movementSound)) PlaySound(movementSound);
+    } else {
+        StopIfPlaying(movementSound);
+    }
+}
+
+// Stops the loops and the gated clip, releases every sound, then closes the
+// audio device, which the soundtrack has already let go of.
+void Sounds_Unload() {
+    StopSound(engineSound);
+    StopSound(enemy4FlightSound);
+    if (activeWavPlaying) {
+        StopSound(activeWavSound);
+        activeWavPlaying = false;
+    }
+    for (Sound *sound : kReleaseOrder) UnloadSound(*sound);
+    CloseAudioDevice();
+}
