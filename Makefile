@@ -52,5 +52,12 @@ assets: setup
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	./$(BUILD)/assetgen .
 
+# The hour-long in-process soak (108,000 frames at 30 per second) under
+# AddressSanitizer and UndefinedBehaviorSanitizer; `make test` runs 20,000.
+soak: setup-test
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=OFF >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_test
+	CV_SOAK_FRAMES=108000 ./$(ASAN_BUILD)/soak_test
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

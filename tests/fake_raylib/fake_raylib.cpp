@@ -40,6 +40,7 @@ struct State {
     int uploads = 0;
     std::map<unsigned, std::vector<uint8_t>> texturePixels;
     int memAllocFailAfter = -1;
+    int liveAllocations = 0;
     int uploadFailAfter = -1;
     bool audioWorks = true;
     bool audioOpen = false;
@@ -183,6 +184,7 @@ const std::vector<uint8_t> *TexturePixels(unsigned id) {
     return it == S().texturePixels.end() ? nullptr : &it->second;
 }
 void FailMemAllocAfter(int n) { S().memAllocFailAfter = n; }
+int LiveAllocations() { return S().liveAllocations; }
 void FailTextureUploadAfter(int n) { S().uploadFailAfter = n; }
 
 void SetAudioDeviceWorks(bool works) { S().audioWorks = works; }
@@ -260,9 +262,14 @@ void SetRandomSeed(unsigned int seed) {
 void *MemAlloc(unsigned int size) {
     if (S().memAllocFailAfter == 0) return nullptr;
     if (S().memAllocFailAfter > 0) S().memAllocFailAfter--;
-    return std::calloc(size, 1);
+    void *p = std::calloc(size, 1);
+    if (p) S().liveAllocations++;
+    return p;
 }
-void MemFree(void *ptr) { std::free(ptr); }
+void MemFree(void *ptr) {
+    if (ptr) S().liveAllocations--;
+    std::free(ptr);
+}
 
 // ---- Textures and images ----
 RenderTexture2D LoadRenderTexture(int width, int height) {
@@ -310,6 +317,7 @@ Image LoadImageAnim(const char *fileName, int *frames) {
     const ImageAnimFile &f = it->second;
     if (!f.pixels.empty()) {
         img.data = std::malloc(f.pixels.size());
+        S().liveAllocations++;
         std::memcpy(img.data, f.pixels.data(), f.pixels.size());
     }
     img.width = f.width;
@@ -319,7 +327,10 @@ Image LoadImageAnim(const char *fileName, int *frames) {
     if (frames) *frames = f.frames;
     return img;
 }
-void UnloadImage(Image image) { std::free(image.data); }
+void UnloadImage(Image image) {
+    if (image.data) S().liveAllocations--;
+    std::free(image.data);
+}
 void ImageColorReplace(Image *image, Color color, Color replace) {
     if (!image || !image->data) return;
     auto *p = static_cast<uint8_t *>(image->data);

@@ -106,6 +106,9 @@ int LoadedTextures();   // live textures (loaded and not unloaded)
 int TextureUploads();   // LoadTexture and LoadTextureFromImage calls in all
 // The pixels uploaded by LoadTextureFromImage for texture `id`.
 const std::vector<uint8_t> *TexturePixels(unsigned id);
+// Blocks handed out by MemAlloc, LoadImageAnim and LoadSound-style loaders and
+// not yet given back (MemFree, UnloadImage, UnloadWave).
+int LiveAllocations();
 // Makes MemAlloc fail (return null) after `n` more successful calls; -1 never.
 void FailMemAllocAfter(int n);
 // Makes LoadTextureFromImage return id 0 after `n` more successful calls; -1 never.
