@@ -92,8 +92,9 @@ void Game_InitModules() {
     Level1Soundtrack_Init();
 }
 
-// One run of the game: start-up, frame loop, shutdown.
-int Game_Main() {
+// Opens the window, loads the logos and the version line and initialises
+// every module.
+void Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
     InitWindow(kWindowWidth, kWindowHeight, kWindowTitle);
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
@@ -105,16 +106,24 @@ int Game_Main() {
     Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
 
     Game_InitModules();
+}
 
+// Releases everything and closes the window.
+void Game_Shutdown() {
+    Game_Cleanup();
+    BackgroundObjects_Images_Unload();  // a second call does nothing
+    CloseWindow();
+}
+
+// One run of the game: start-up, frame loop, shutdown.
+int Game_Main() {
+    Game_Startup();
     while (!WindowShouldClose() && !quitRequested) {
         Game_Update(GetFrameTime());
         if (quitRequested) break;  // the frame that chose QUIT GAME is not drawn
         Game_Draw();
     }
-
-    Game_Cleanup();
-    BackgroundObjects_Images_Unload();  // a second call does nothing
-    CloseWindow();
+    Game_Shutdown();
     return 0;
 }
 

@@ -36,6 +36,10 @@ extern Texture2D gameLogo;
 void Game_ReadVersionText(const char *path, char *out, int size);
 // Initialises every module in start-up order (the window must be open).
 void Game_InitModules();
+// Start-up: window, logos, version line, modules.
+void Game_Startup();
+// Shutdown: releases everything and closes the window.
+void Game_Shutdown();
 // Start-up, frame loop and shutdown of one run; returns the exit status.
 int Game_Main();
 // Releases the layers, logos and the modules' resources.
