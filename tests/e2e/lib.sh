@@ -230,3 +230,6 @@ at() {
   wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
   sleep "$wait"
 }
+
+# Typical distance the stars fell between two screenshots (see starshift.py).
+star_shift() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/starshift.py" "$@"; }
