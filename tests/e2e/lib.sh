@@ -233,3 +233,20 @@ at() {
 
 # Typical distance the stars fell between two screenshots (see starshift.py).
 star_shift() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/starshift.py" "$@"; }
+
+# Where a background picture stands in a screenshot: "y matched stars_on_top"
+# (see imagepass.py).
+image_pass() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/imagepass.py" "$@"; }
+
+# RMS level of a recording within a frequency band (Hz), for telling the music
+# and the drone apart from the engine's hum: file, start s, length s, low, high.
+rms_band() {
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n trim "$2" "$3" sinc "$4-$5" stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+
+# Starts a round by code and waits out the countdown; play begins on return.
+play_from() { enter_code "$1"; sleep 4.3; }
+
+# Comparisons for checks (a check takes one command).
+between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
+at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
