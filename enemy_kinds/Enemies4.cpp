@@ -1,10 +1,333 @@
-// Placeholder: filled in by the module's own work.
+// The spinning gunship: one at a time enters from above or an upper corner and
+// crosses the screen on a straight, gently rocking course while its triangular
+// hull turns, firing volleys of three aimed bolts. Its flight drone sounds while
+// it lives; it stands frozen while its gate is closed.
 #include "enemy_kinds/Enemies4.h"
 
-void Enemies4_Init() {}
-void Enemies4_Update(float /*dt*/, Player */*player*/, bool /*gateOpen*/) {}
-void Enemies4_CheckCollisions(Bullet */*bullets*/) {}
-void Enemies4_CheckPlayerCollision(Player */*player*/) {}
-void Enemies4_Draw() {}
-int Enemies4_GetScore() { return 0; }
-void Enemies4_ResetScore() {}
+#include <array>
+#include <cmath>
+
+#include "audio/Sounds.h"
+#include "enemy_kinds/EnemyRules.h"
+#include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
+#include "ship/effects.h"
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+namespace {
+
+constexpr int kGunshipPoolSize = 4;
+constexpr int kBoltPoolSize = 32;
+
+constexpr float kFirstGunshipCheck = 1.8f;   // s of open gate after Enemies4_Init
+constexpr float kGunshipCheckPeriod = 9.0f;  // s between spawn checks
+constexpr float kGunshipSpeed = 69.0f;       // px/s along its course
+constexpr int kGunshipHp = 65;
+constexpr int kTurnRateMin = 60;   // hundredths of rad/s, r(60, 120)
+constexpr int kTurnRateMax = 120;
+constexpr float kSwaySpeed = 8.0f;     // px/s, greatest rocking across the course
+constexpr float kSwayFreq = 1.7f;      // rad/s
+constexpr float kGunshipPulseRate = 5.0f;       // rad/s of `animPhase`
+constexpr float kGunshipFireDelayBase = 1.1f;   // s
+constexpr float kGunshipFireDelaySpan = 1.3f;   // s, in hundredths
+constexpr float kGunshipExitY = 720.0f;  // px
+constexpr float kGunshipExitLeft = -140.0f;
+constexpr float kGunshipExitRight = 940.0f;
+
+constexpr float kBoltSpeed = 260.0f;  // px/s
+constexpr float kBoltLife = 2.8f;     // s
+constexpr float kBoltSpinRate = 18.0f;  // rad/s
+constexpr ShotRules kBoltRules = {50.0f, 25.0f, 3};
+
+constexpr float kGunshipHitRadius = 68.0f;      // px, bullets and rockets
+constexpr float kGunshipContactRadius = 93.0f;  // px
+constexpr int kGunshipContactDamage = 4;
+constexpr int kGunshipPoints = 750;
+
+constexpr Color kBoltGlowColor = {200, 0, 255, 255};
+constexpr Color kBoltBodyColor = {102, 191, 255, 255};  // SKYBLUE
+constexpr Color kBoltCoreColor = {255, 255, 255, 255};  // WHITE
+constexpr Color kHullEdgeColor = {112, 31, 126, 255};   // DARKPURPLE
+constexpr Color kHullTrimColor = {200, 122, 255, 255};  // PURPLE
+constexpr Color kHullFillColor = {34, 10, 48, 255};
+constexpr Color kPodRingColor = {112, 31, 126, 255};    // DARKPURPLE
+constexpr Color kPodLightColor = {255, 161, 0, 255};    // ORANGE
+constexpr Color kNoseLightColor = {230, 41, 55, 255};   // RED
+constexpr Color kCoreGlowColor = {102, 191, 255, 255};  // SKYBLUE
+constexpr Color kCoreColor = {255, 255, 255, 255};      // WHITE
+
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+
+struct Enemy4 {
+    float x;
+    float y;
+    float dirX;  // course, normalised when used
+    float dirY;
+    float speed;     // px/s
+    float angle;     // rad, 0 points the nose up the screen
+    float turnRate;  // rad/s
+    float time;      // s since spawn
+    float swayPhase;  // rad
+    int hp;
+    bool active;
+    bool canShoot;
+    float fireTimer;  // s
+    float animPhase;  // rad, pulses the core
+};
+
+struct Enemy4Bullet {
+    float x;
+    float y;
+    float dirX;  // unit direction
+    float dirY;
+    float speed;  // px/s
+    float life;   // s left
+    float spin;   // rad, flickers the spark
+    bool active;
+};
+
+// A point of the hull in its own axes: along its right and along its nose.
+struct HullOffset {
+    float right;  // px
+    float nose;   // px
+};
+
+constexpr HullOffset kNoseTip = {0.0f, 62.0f};         // H1
+constexpr HullOffset kRearLeft = {-58.0f, -45.0f};     // H2
+constexpr HullOffset kRearRight = {58.0f, -45.0f};     // H3
+constexpr HullOffset kInnerNose = {0.0f, 55.0f};       // I1
+constexpr HullOffset kInnerRight = {51.0f, -39.0f};    // I2
+constexpr HullOffset kInnerLeft = {-51.0f, -39.0f};    // I3
+constexpr HullOffset kPodLeft = {-42.0f, -10.0f};      // PL
+constexpr HullOffset kPodRight = {42.0f, -10.0f};      // PR
+constexpr HullOffset kMuzzleLeft = {-45.0f, -10.0f};   // ML
+constexpr HullOffset kMuzzleRight = {45.0f, -10.0f};   // MR
+
+// Which start coordinate of an entry is drawn at random.
+enum class EntryAxis { X, Y };
+
+// One way in: the random start coordinate's range, the other one fixed, and the course.
+struct GunshipEntry {
+    EntryAxis randomAxis;
+    int randomMin;
+    int randomMax;
+    float fixedCoord;
+    float dirX;
+    float dirY;
+};
+
+// Entries, by side r(0, 2).
+constexpr std::array<GunshipEntry, 3> kGunshipEntries = {{
+    {EntryAxis::X, 80, 720, -80.0f, 0.0f, 1.0f},     // from above
+    {EntryAxis::Y, -80, 20, -80.0f, 0.48f, 0.88f},   // from the upper left
+    {EntryAxis::Y, -80, 20, 880.0f, -0.48f, 0.88f},  // from the upper right
+}};
+
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
+std::array<Enemy4, kGunshipPoolSize> enemies4{};
+std::array<Enemy4Bullet, kBoltPoolSize> enemy4Bullets{};
+float spawnTimer4 = kFirstGunshipCheck;
+int score4 = 0;
+
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
+
+float NextGunshipFireDelay() { return RandomSpan(kGunshipFireDelayBase, kGunshipFireDelaySpan); }
+
+// A point of the gunship's hull on the screen, with right r = (cos a, sin a)
+// and nose f = (sin a, -cos a).
+Vector2 HullPoint(const Enemy4 &gunship, HullOffset offset) {
+    const float c = std::cos(gunship.angle);
+    const float s = std::sin(gunship.angle);
+    return {gunship.x + offset.right * c + offset.nose * s, gunship.y + offset.right * s - offset.nose * c};
+}
+
+// A gunship enters by one of the three ways; the draws come in field order.
+void SpawnGunship() {
+    const int slot = FirstFreeSlot(enemies4);
+    if (slot < 0) return;
+    Enemy4 &gunship = enemies4[slot];
+    const GunshipEntry &entry = kGunshipEntries[GetRandomValue(0, static_cast<int>(kGunshipEntries.size()) - 1)];
+    const float drawn = static_cast<float>(GetRandomValue(entry.randomMin, entry.randomMax));
+    gunship.x = entry.randomAxis == EntryAxis::X ? drawn : entry.fixedCoord;
+    gunship.y = entry.randomAxis == EntryAxis::Y ? drawn : entry.fixedCoord;
+    gunship.dirX = entry.dirX;
+    gunship.dirY = entry.dirY;
+    gunship.speed = kGunshipSpeed;
+    gunship.angle = RandomAngle();
+    gunship.turnRate = static_cast<float>(GetRandomValue(kTurnRateMin, kTurnRateMax)) / 100.0f;
+    if (GetRandomValue(0, 1) == 0) gunship.turnRate = -gunship.turnRate;
+    gunship.time = 0.0f;
+    gunship.swayPhase = RandomAngle();
+    gunship.hp = kGunshipHp;
+    gunship.canShoot = true;
+    gunship.fireTimer = NextGunshipFireDelay();
+    gunship.animPhase = RandomAngle();
+    gunship.active = true;
+}
+
+// One bolt from (x, y) aimed at the intact ship, if a slot is free.
+void Enemies4_SpawnBullet(Player *player, float x, float y) {
+    if (player->destroyed) return;
+    const AimedShot shot = AimAtShip(enemy4Bullets, x, y, *player);
+    if (shot.slot < 0) return;
+    enemy4Bullets[shot.slot] = {x, y, shot.dirX, shot.dirY, kBoltSpeed, kBoltLife, RandomAngle(), true};
+}
+
+// A volley of three: from the left muzzle, the core and the right muzzle.
+void FireVolley(const Enemy4 &gunship, Player *player) {
+    const Vector2 left = HullPoint(gunship, kMuzzleLeft);
+    const Vector2 right = HullPoint(gunship, kMuzzleRight);
+    Enemies4_SpawnBullet(player, left.x, left.y);
+    Enemies4_SpawnBullet(player, gunship.x, gunship.y);
+    Enemies4_SpawnBullet(player, right.x, right.y);
+}
+
+// Along the normalised course at full speed, rocking across it.
+void GunshipFly(Enemy4 &gunship, float dt) {
+    gunship.time += dt;
+    gunship.angle += gunship.turnRate * dt;
+    const float sway = kSwaySpeed * std::sin(kSwayFreq * gunship.time + gunship.swayPhase);
+    float nx = 0.0f;
+    float ny = 1.0f;
+    const float length = std::sqrt(gunship.dirX * gunship.dirX + gunship.dirY * gunship.dirY);
+    if (length <= kMinAimLength) {
+        // NOTE: a course without direction falls back to straight down.
+        gunship.dirX = 0.0f;
+        gunship.dirY = 1.0f;
+    } else {
+        nx = gunship.dirX / length;
+        ny = gunship.dirY / length;
+    }
+    gunship.x += (gunship.speed * nx - sway * ny) * dt;
+    gunship.y += (gunship.speed * ny + sway * nx) * dt;
+    gunship.animPhase += kGunshipPulseRate * dt;
+}
+
+void GunshipHit(const Enemy4 &) { Sounds_PlayEnemy4Hit(); }
+
+// The rocket power-up, the burst and its sound, points and a coin.
+void GunshipDestroyed(const Enemy4 &gunship) {
+    PowerUps4_SpawnRocket(gunship.x, gunship.y);
+    Effects_SpawnEnemy4Explosion(gunship.x, gunship.y);
+    Sounds_PlayEnemy4Explosion();
+    score4 += kGunshipPoints;
+    Coins_Spawn(gunship.x, gunship.y);
+}
+
+// A bolt: two glowing lines along its course and a spark flickering across it.
+void DrawBolt(const Enemy4Bullet &bolt) {
+    const float a = std::atan2(bolt.dirY, bolt.dirX);
+    const Vector2 u = {std::cos(a), std::sin(a)};
+    const Vector2 v = {-std::sin(a), std::cos(a)};
+    const Vector2 o = {bolt.x, bolt.y};
+    const Vector2 tail = {o.x - 22.0f * u.x, o.y - 22.0f * u.y};
+    const Vector2 front = {o.x + 22.0f * u.x, o.y + 22.0f * u.y};
+    const float flicker = 9.0f * std::sin(bolt.spin);
+    DrawLineEx(tail, front, 5.0f, kBoltGlowColor);
+    DrawLineEx(tail, front, 3.0f, kBoltBodyColor);
+    DrawLineEx({tail.x + 4.0f * v.x, tail.y + 4.0f * v.y}, {front.x - 4.0f * v.x, front.y - 4.0f * v.y}, 1.5f,
+               kBoltCoreColor);
+    DrawLineEx(o, {o.x + 14.0f * u.x + flicker * v.x, o.y + 14.0f * u.y + flicker * v.y}, 2.0f, kBoltCoreColor);
+}
+
+// The turning hull with its pods, nose light and core, and a level bar above.
+void DrawGunship(const Enemy4 &gunship) {
+    const Vector2 h1 = HullPoint(gunship, kNoseTip);
+    const Vector2 h2 = HullPoint(gunship, kRearLeft);
+    const Vector2 h3 = HullPoint(gunship, kRearRight);
+    const Vector2 podLeft = HullPoint(gunship, kPodLeft);
+    const Vector2 podRight = HullPoint(gunship, kPodRight);
+    DrawTriangleLines(h1, h3, h2, kHullEdgeColor);
+    DrawTriangleLines(HullPoint(gunship, kInnerNose), HullPoint(gunship, kInnerRight), HullPoint(gunship, kInnerLeft),
+                      kHullTrimColor);
+    DrawTriangle(h1, h2, h3, kHullFillColor);
+    DrawTriangleLines(h1, h3, h2, kHullTrimColor);
+    DrawCircleAt(podLeft.x, podLeft.y, 8.0f, kPodRingColor);
+    DrawCircleAt(podLeft.x, podLeft.y, 5.0f, kPodLightColor);
+    DrawCircleAt(podRight.x, podRight.y, 8.0f, kPodRingColor);
+    DrawCircleAt(podRight.x, podRight.y, 5.0f, kPodLightColor);
+    DrawCircleAt(h1.x, h1.y, 7.0f, kNoseLightColor);
+    DrawCircleAt(gunship.x, gunship.y, 8.0f + 2.0f * std::sin(gunship.animPhase), kCoreGlowColor);
+    DrawCircleAt(gunship.x, gunship.y, 3.0f, kCoreColor);
+    DrawStrengthBar(gunship.x - 32.0f, gunship.y - 78.0f, 64, 5,
+                    static_cast<float>(gunship.hp) / static_cast<float>(kGunshipHp));
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
+
+// Empties both pools; the first spawn check comes after 1.8 s of open gate.
+void Enemies4_Init() {
+    enemies4.fill(Enemy4{});
+    enemy4Bullets.fill(Enemy4Bullet{});
+    spawnTimer4 = kFirstGunshipCheck;
+    score4 = 0;
+}
+
+// The drone, the bolts, and, only while the gate is open, spawning and flight.
+void Enemies4_Update(float dt, Player *player, bool gateOpen) {
+    Sounds_UpdateEnemy4(AnyActive(enemies4));
+
+    UpdateShots(enemy4Bullets, dt, player, kBoltRules, [](Enemy4Bullet &bolt, float step) {
+        bolt.x += bolt.dirX * bolt.speed * step;
+        bolt.y += bolt.dirY * bolt.speed * step;
+        bolt.life -= step;
+        bolt.spin += kBoltSpinRate * step;
+        return bolt.life <= 0.0f;
+    });
+
+    // NOTE: a closed gate freezes the gunships in place; they can still be hit and ram.
+    if (!gateOpen) return;
+
+    spawnTimer4 -= dt;
+    if (spawnTimer4 <= 0.0f) {
+        if (!AnyActive(enemies4)) SpawnGunship();
+        spawnTimer4 = kGunshipCheckPeriod;
+    }
+
+    for (Enemy4 &gunship : enemies4) {
+        if (!gunship.active) continue;
+        GunshipFly(gunship, dt);
+        RunFireTimer(gunship.canShoot, gunship.fireTimer, dt, *player, [&] { FireVolley(gunship, player); },
+                     NextGunshipFireDelay);
+        if (gunship.y > kGunshipExitY || gunship.x < kGunshipExitLeft || gunship.x > kGunshipExitRight) {
+            gunship.active = false;
+        }
+    }
+}
+
+// The player's bullets, then the rockets; every hit rings.
+void Enemies4_CheckCollisions(Bullet *bullets) {
+    BulletHitPass(enemies4, bullets, kGunshipHitRadius, GunshipHit, GunshipDestroyed);
+    RocketHitPass(enemies4, kGunshipHitRadius, GunshipHit, GunshipDestroyed);
+}
+
+// The gunship ramming the ship.
+void Enemies4_CheckPlayerCollision(Player *player) {
+    ContactPass(enemies4, player, kGunshipContactRadius, kGunshipContactDamage);
+}
+
+// The bolts first, then the gunships.
+void Enemies4_Draw() {
+    for (const Enemy4Bullet &bolt : enemy4Bullets) {
+        if (bolt.active) DrawBolt(bolt);
+    }
+    for (const Enemy4 &gunship : enemies4) {
+        if (gunship.active) DrawGunship(gunship);
+    }
+}
+
+int Enemies4_GetScore() { return score4; }
+
+void Enemies4_ResetScore() { score4 = 0; }

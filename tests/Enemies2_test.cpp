@@ -337,6 +337,15 @@ TEST_F(Saucers, RocketOfFourDestroysAFourHitSaucerAndLeavesASixHitOneAtTwo) {
     EXPECT_EQ(Enemies2_GetScore(), 100);
 }
 
+TEST_F(Saucers, BulletHitsOnlyTheLowestSlotOfOverlappingSaucers) {
+    SpawnWave(4, 1);
+    SpawnWave(4, 1);  // slots 4 to 7 on the same spots as 0 to 3
+    BulletAt(0, 90.0f, -45.0f);
+    Enemies2_CheckCollisions(shots);
+    EXPECT_EQ(enemies2[0].hp, 3);
+    EXPECT_EQ(enemies2[4].hp, 4);
+}
+
 TEST_F(Saucers, BulletUsedUpByAFighterIsNotSeenByTheSaucers) {
     // The chevron's point sits at (400, -40); a saucer of a wave of 9 at (400, -45).
     Enemies_SpawnFormation();
