@@ -86,9 +86,10 @@ e2e_launch() {
 
 game_running() { kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
-# Holds a key for at least 100 ms so that the game's once-a-frame poll sees it.
+# Holds a key for a quarter of a second so that the game's once-a-frame poll
+# sees it even when a frame runs long.
 key() {
-  local k=$1 hold=${2:-0.15}
+  local k=$1 hold=${2:-0.25}
   xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
   xdotool keydown "$k"; sleep "$hold"; xdotool keyup "$k"; sleep 0.12
 }
@@ -183,7 +184,7 @@ text_at() {
   "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
   local w h
   read -r w h < <(identify -format '%w %h' "$ref")
-  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 60% "$E2E_TMP/crop.png"
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 60%} "$E2E_TMP/crop.png"
   convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/refmask.png"
   local missing extra
   missing=$(convert "$E2E_TMP/refmask.png" "$E2E_TMP/crop.png" -compose minus_src -composite -format '%[fx:int(mean*w*h+0.5)]' info:)
@@ -250,3 +251,11 @@ play_from() { enter_code "$1"; sleep 4.3; }
 # Comparisons for checks (a check takes one command).
 between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
 at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
+
+# text_at for text drawn dim or translucent, such as the version line in the
+# corner: the glyph pixels are those between `low` and `high` percent
+# brightness (default 20 and 45), so that brighter stars behind do not count.
+text_at_dim() {
+  local low=${6:-20} high=${7:-45}
+  E2E_TEXT_LEVELS="-fx (u>=$low/100&&u<=$high/100)" text_at "$1" "$2" "$3" "$4" "$5"
+}
