@@ -47,6 +47,19 @@ struct ShotRules {
 };
 
 //----------------------------------------------------------------------------------
+// Circle test
+//----------------------------------------------------------------------------------
+
+// The strict circle test, with an early out for centres that lie the radius or
+// more apart along either axis. NOTE: the early out is exact (the rounded root
+// of dx * dx + dy * dy is never below |dx|), and it spares the square root for
+// nearly every pair in the hit pass, the bulk of an enemy frame.
+inline bool InReach(float ax, float ay, float bx, float by, float radius) {
+    if (std::fabs(ax - bx) >= radius || std::fabs(ay - by) >= radius) return false;
+    return CirclesTouch(ax, ay, bx, by, radius);
+}
+
+//----------------------------------------------------------------------------------
 // Random values
 //----------------------------------------------------------------------------------
 
@@ -133,7 +146,7 @@ void UpdateShots(Pool &shots, float dt, Player *player, const ShotRules &rules, 
         const bool expired = advance(shot, dt);
         if (expired || OutsideField(shot.x, shot.y, rules.margin)) {
             shot.active = false;
-        } else if (!player->destroyed && CirclesTouch(shot.x, shot.y, player->x, player->y, rules.radius)) {
+        } else if (!player->destroyed && InReach(shot.x, shot.y, player->x, player->y, rules.radius)) {
             Player_TakeDamage(player, rules.damage);
             shot.active = false;
         }
@@ -173,7 +186,7 @@ void BulletHitPass(Pool &enemies, Bullet *bullets, float hitRadius, OnHit onHit,
         Bullet &bullet = bullets[b];
         if (!bullet.active) continue;
         for (auto &enemy : enemies) {
-            if (!enemy.active || !CirclesTouch(bullet.x, bullet.y, enemy.x, enemy.y, hitRadius)) continue;
+            if (!enemy.active || !InReach(bullet.x, bullet.y, enemy.x, enemy.y, hitRadius)) continue;
             bullet.active = false;
             DamageEnemy(enemy, 1, onHit, onDestroyed);
             break;
@@ -198,7 +211,7 @@ template <typename Pool>
 void ContactPass(const Pool &enemies, Player *player, float contactRadius, int damage) {
     if (player->destroyed) return;
     for (const auto &enemy : enemies) {
-        if (enemy.active && CirclesTouch(enemy.x, enemy.y, player->x, player->y, contactRadius)) {
+        if (enemy.active && InReach(enemy.x, enemy.y, player->x, player->y, contactRadius)) {
             Player_TakeDamage(player, damage);
         }
     }
