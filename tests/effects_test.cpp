@@ -181,10 +181,10 @@ TEST_F(Effects, DampingIsPerFrameWhateverTheFrameTime) {
 }
 
 TEST_F(Effects, BurstTakesOnlyTheFreeParticles) {
-    // First burst: ten short-lived particles, the rest long-lived.
+    // First burst: ten short-lived particles in slots 20 to 29, the rest long-lived.
     std::vector<int> values;
     for (int i = 0; i < 256; i++) {
-        const auto p = Particle(i < 10 ? 55 : 120);
+        const auto p = Particle(i >= 20 && i < 30 ? 55 : 120);
         values.insert(values.end(), p.begin(), p.end());
     }
     fake::QueueRandom(values);
@@ -202,11 +202,10 @@ TEST_F(Effects, BurstTakesOnlyTheFreeParticles) {
     Effects_SpawnEnemy4Explosion(600.0f, 300.0f);
     EXPECT_EQ(fake::RandomCalls().size(), 10u * kValuesPerParticle);
 
-    // The ten new particles sit in the freed slots 0 to 9, at the new burst.
+    // The ten new particles sit in the freed slots, at the new burst.
     const auto draws = DrawNow();
     ASSERT_EQ(draws.size(), 256u * 3);
-    for (int i = 0; i < 10; i++) EXPECT_EQ(draws[3 * i + 2].args[0], 600.0f) << i;
-    EXPECT_NE(draws[3 * 10 + 2].args[0], 600.0f);
+    for (int i = 0; i < 256; i++) EXPECT_EQ(draws[3 * i + 2].args[0] == 600.0f, i >= 20 && i < 30) << i;
 }
 
 TEST_F(Effects, ParticleLivesUntilItsLifeRunsOut) {
