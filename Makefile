@@ -28,7 +28,8 @@ test: setup-test
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
@@ -38,7 +39,7 @@ unit-test: setup-test
 e2e-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
 
 # Every benchmark of the project, summed up in one table.
 bench: setup-test

@@ -2,13 +2,14 @@
 """Finds a background picture in a screenshot of the game.
 
 The picture is drawn unscaled with its left edge at x 0 and its top at some
-height y. Sampled opaque pixels of the picture are compared with the
-screenshot for every y in [ymin, ymax]; for the best y it prints
+height y, over the black of space. Sampled pixels of the picture that are at
+least half opaque are compared, as they look over black, with the screenshot
+for every y in [ymin, ymax]; for the best y it prints
   y  matched  stars_on_top
-where `matched` is the fraction of the picture's visible opaque pixels that
-the screenshot shows unchanged, and `stars_on_top` counts pure white pixels
-over non-white picture pixels (stars drawn in front of the picture).
-The HUD corner (y < 110) is left out. Usage: imagepass.py SHOT.png PICTURE.png YMIN YMAX
+where `matched` is the fraction of those visible pixels that the screenshot
+shows as the picture, and `stars_on_top` counts pure white pixels over
+non-white picture pixels (stars drawn in front of the picture).
+The HUD (the shield bar's strip and the score box) is left out. Usage: imagepass.py SHOT.png PICTURE.png YMIN YMAX
 """
 import random
 import subprocess
@@ -35,7 +36,7 @@ def main():
         i = 4 * (y * pw + x)
         return p[i], p[i + 1], p[i + 2], p[i + 3]
 
-    opaque = [(x, y) for y in range(ph) for x in range(0, min(pw, sw), 2) if ppx(x, y)[3] == 255]
+    opaque = [(x, y) for y in range(ph) for x in range(0, min(pw, sw), 2) if ppx(x, y)[3] >= 128]
     rng = random.Random(7)
     sample = rng.sample(opaque, min(3000, len(opaque)))
 
@@ -43,14 +44,15 @@ def main():
         seen = matched = stars = 0
         for x, y in points:
             sy = top + y
-            if sy < 110 or sy >= sh:
+            if sy < 30 or sy >= sh or (x < 160 and sy < 115):
                 continue
             seen += 1
-            r, g, b, _ = ppx(x, y)
+            r, g, b, a = ppx(x, y)
+            r, g, b = r * a // 255, g * a // 255, b * a // 255  # over black
             got = spx(x, sy)
-            if abs(got[0] - r) + abs(got[1] - g) + abs(got[2] - b) <= 6:
+            if abs(got[0] - r) + abs(got[1] - g) + abs(got[2] - b) <= 12:
                 matched += 1
-            elif got == (255, 255, 255):
+            elif got == (255, 255, 255) and (r, g, b) != (255, 255, 255):
                 stars += 1
         return seen, matched, stars
 

@@ -99,12 +99,13 @@ key_up() { xdotool keyup "$1"; }
 # The splash lasts five seconds.
 wait_out_splash() { sleep 5.6; }
 
-# In the title menu: INSERT CODE, six digits, Enter.
+# In the title menu: INSERT CODE, six digits, Enter; each key held 0.4 s, as
+# a digit lost on a busy machine would start the wrong round.
 enter_code() {
   local code=$1 i
-  key Down; key Return
-  for i in $(seq 0 5); do key "${code:$i:1}"; done
-  key Return
+  key Down 0.4; key Return 0.4
+  for i in $(seq 0 5); do key "${code:$i:1}" 0.4; done
+  key Return 0.4
 }
 
 # From the menu: START GAME leads through the intro and the countdown.
@@ -177,20 +178,22 @@ mean_brightness() {
 
 # Checks that `text` at `size` is drawn in white with its top-left corner at
 # (x, y): the glyphs that raylib's default font gives it are all there, and
-# next to nothing else is bright in its box (stars may add a pixel or two).
+# little else is bright in its box (the game's texts are pure white; the
+# light grey of the plates does not count).
 text_at() {
   local f=$1 text=$2 size=$3 x=$4 y=$5
   local ref="$E2E_TMP/ref-$RANDOM.png"
   "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
   local w h
   read -r w h < <(identify -format '%w %h' "$ref")
-  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 60%} "$E2E_TMP/crop.png"
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 90%} "$E2E_TMP/crop.png"
   convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/refmask.png"
   local missing extra
   missing=$(convert "$E2E_TMP/refmask.png" "$E2E_TMP/crop.png" -compose minus_src -composite -format '%[fx:int(mean*w*h+0.5)]' info:)
   extra=$(convert "$E2E_TMP/refmask.png" "$E2E_TMP/crop.png" -compose minus_dst -composite -format '%[fx:int(mean*w*h+0.5)]' info:)
   log "text '$text' at ($x,$y): $missing glyph pixels missing, $extra extra bright pixels"
-  [ "$missing" -le 2 ] && [ "$extra" -le 24 ]
+  # Stars behind the text add stray bright pixels, about one in a hundred.
+  [ "$missing" -le 2 ] && [ "$extra" -le $((w * h / 100 + 16)) ]
 }
 
 # ---- Audio recordings ------------------------------------------------------------------
@@ -232,8 +235,72 @@ at() {
   sleep "$wait"
 }
 
-# Typical distance the stars fell between two screenshots (see starshift.py).
-star_shift() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/starshift.py" "$@"; }
+# Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are
+# grabbed from the X server GAP seconds apart (default 0.05; slow stars need a
+# longer gap to move a whole pixel), the first and last kept as artefacts
+# NAME-a.png and NAME-b.png. Stars are opaque white squares that fall straight
+# down, so between two grabs the top pixel of each star that has moved is
+# followed down its own column to the next newly arrived star top; white that
+# stays in place (texts, the HUD) is left out. The median distances of the
+# steps are summed and divided by the whole time, so that frames arriving in
+# bursts on a busy machine average out. Prints that speed, the time covered and
+# the stars followed in all.
+star_speed() {
+  local name=$1 gap=${2:-0.05}
+  /usr/bin/python3 - "$E2E_ARTIFACTS/$name" "$gap" <<'PY'
+import sys, time
+from Xlib import X, display
+
+W, H = 800, 600
+root = display.Display().screen().root
+
+def grab():
+    t = time.monotonic()
+    raw = root.get_image(0, 0, W, H, X.ZPixmap, 0xFFFFFFFF).data
+    return (t + time.monotonic()) / 2, raw
+
+def white(raw):
+    return bytearray(1 if raw[i:i + 3] == b'\xff\xff\xff' else 0 for i in range(0, W * H * 4, 4))
+
+def save(raw, path):
+    rgb = bytearray(W * H * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+    with open(path, 'wb') as f:
+        f.write(b'P6 %d %d 255\n' % (W, H) + bytes(rgb))
+
+def step(a, b):
+    top = lambda m, x, y: m[y * W + x] and (y == 0 or not m[(y - 1) * W + x])
+    moves = []
+    for x in range(W):
+        arrivals = [y for y in range(H) if top(b, x, y) and not a[y * W + x]]
+        for y in range(H):
+            if top(a, x, y) and not b[y * W + x]:
+                later = [y2 for y2 in arrivals if y2 > y]
+                if later:
+                    moves.append(later[0] - y)
+    moves.sort()
+    return (moves[len(moves) // 2] if moves else 0), len(moves)
+
+frames = []
+for i in range(7):
+    frames.append(grab())
+    time.sleep(float(sys.argv[2]))
+save(frames[0][1], sys.argv[1] + '-a.ppm')
+save(frames[-1][1], sys.argv[1] + '-b.ppm')
+masks = [white(raw) for _, raw in frames]
+distance, followed = 0, 0
+for a, b in zip(masks, masks[1:]):
+    d, n = step(a, b)
+    distance += d
+    followed += n
+seconds = frames[-1][0] - frames[0][0]
+print(int(distance / seconds), '%.3f' % seconds, followed)
+PY
+  local f
+  for f in "$E2E_ARTIFACTS/$name"-a.ppm "$E2E_ARTIFACTS/$name"-b.ppm; do
+    convert "$f" "${f%.ppm}.png" && rm -f "$f"
+  done
+}
 
 # Where a background picture stands in a screenshot: "y matched stars_on_top"
 # (see imagepass.py).
@@ -258,4 +325,30 @@ at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
 text_at_dim() {
   local low=${6:-20} high=${7:-45}
   E2E_TEXT_LEVELS="-fx (u>=$low/100&&u<=$high/100)" text_at "$1" "$2" "$3" "$4" "$5"
+}
+
+# Polls the HUD's shield bar straight from the X server, ten times a second,
+# until none of its segments is lit (the ship is destroyed) or TIMEOUT seconds
+# pass; then saves a screenshot as NAME.png. Succeeds if the bar went dark.
+wait_shield_dark() {
+  local timeout=$1 name=$2
+  /usr/bin/python3 - "$timeout" "$E2E_ARTIFACTS/$name.ppm" <<'PY' || return 1
+import sys, time
+from Xlib import X, display
+root = display.Display().screen().root
+lit = {(255, 191, 102), (0, 161, 255), (55, 41, 230)}  # SKYBLUE, ORANGE, RED as B, G, R
+end = time.monotonic() + float(sys.argv[1])
+while time.monotonic() < end:
+    raw = root.get_image(50, 17, 740, 10, X.ZPixmap, 0xFFFFFFFF).data
+    if not any(tuple(raw[i:i + 3]) in lit for i in range(0, len(raw), 4)):
+        full = root.get_image(0, 0, 800, 600, X.ZPixmap, 0xFFFFFFFF).data
+        rgb = bytearray(800 * 600 * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = full[2::4], full[1::4], full[0::4]
+        with open(sys.argv[2], 'wb') as f:
+            f.write(b'P6 800 600 255\n' + bytes(rgb))
+        sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+PY
+  convert "$E2E_ARTIFACTS/$name.ppm" "$E2E_ARTIFACTS/$name.png" && rm -f "$E2E_ARTIFACTS/$name.ppm"
 }
