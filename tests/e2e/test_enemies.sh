@@ -15,21 +15,45 @@ gunship_hulls() { count_color "$1" 0 0 800 600 34 10 48; }
 drone_level() { rms_band "$1" "$2" "$3" 100 116; }  # the drone's octave at 108 Hz
 
 new_game() { e2e_launch; wait_out_splash; }
+
+# Seconds after the mark of the first screenshot, taken every half second up
+# to `last`, in which `counter` finds more than `least` pixels; "" for none.
+first_seen() {
+  local name=$1 counter=$2 least=$3 last=$4 t f
+  for t in $(seq 0.5 0.5 "$last"); do
+    at "$t"
+    f=$(shot "$name-$t")
+    if [ "$("$counter" "$f")" -gt "$least" ]; then echo "$t"; return; fi
+  done
+}
 end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
 
-# The six-digit score of the HUD (drawn at (90, 72), size 18) in a screenshot
-# taken with the HUD at rest, digit by digit: the digit whose glyphs are all
-# there with the fewest other bright pixels in its box (an enemy flying under
-# the HUD adds some to every candidate). "none" when no score is shown (the
-# countdown of a restart shows no HUD).
+# How much of `text`, drawn white at size 18 from (90, 72) as the HUD draws
+# the score, a screenshot shows: "lit total", its glyph pixels that are pure
+# white in the screenshot and all its glyph pixels.
+glyph_fit() {
+  local f=$1 text=$2 ref="$E2E_TMP/fit-ref.png" w h total lit
+  "$E2E_TOOLS/textref" "$text" 18 "$ref" >/dev/null 2>&1 || { echo "0 1"; return; }
+  read -r w h < <(identify -format '%w %h\n' "$ref")
+  convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/fit-mask.png"
+  convert "$f" -crop "${w}x${h}+90+72" +repage -fill black +opaque white "$E2E_TMP/fit-crop.png"
+  total=$(convert "$E2E_TMP/fit-mask.png" -format '%[fx:int(mean*w*h+0.5)]' info:)
+  lit=$(convert "$E2E_TMP/fit-mask.png" "$E2E_TMP/fit-crop.png" -colorspace Gray -compose multiply -composite \
+    -format '%[fx:int(mean*w*h+0.5)]' info:)
+  echo "$lit $total"
+}
+
+# The six-digit score of the HUD in a screenshot taken with the HUD at rest,
+# digit by digit: of the digits whose glyphs are all there, the one with the
+# most ink (a "1" or a "7" also fits inside a "0"). "none" when no score is
+# shown, as in the countdown of a restart.
 read_score() {
-  local f=$1 prefix="" d best bestDigit miss extra
+  local f=$1 prefix="" d most bestDigit lit total
   for _ in 1 2 3 4 5 6; do
-    best=99999 bestDigit=""
+    most=0 bestDigit=""
     for d in 0 1 2 3 4 5 6 7 8 9; do
-      read -r miss extra < <(text_at "$f" "$prefix$d" 18 90 72 2>/dev/null |
-        sed -n 's/.*: \([0-9]*\) glyph pixels missing, \([0-9]*\) extra.*/\1 \2/p')
-      if [ "${miss:-99}" -le 2 ] && [ "$extra" -lt "$best" ]; then best=$extra bestDigit=$d; fi
+      read -r lit total < <(glyph_fit "$f" "$prefix$d")
+      if [ $((total - lit)) -le 2 ] && [ "$total" -gt "$most" ]; then most=$total bestDigit=$d; fi
     done
     [ -n "$bestDigit" ] || { echo none; return; }
     prefix=$prefix$bestDigit
@@ -37,14 +61,12 @@ read_score() {
   echo $((10#$prefix))
 }
 
-# Fire held, the ship sweeping right and back left for about three seconds;
-# then every key up and a pause until the HUD has come to rest.
-sweep_and_fire() {
-  key_down f
-  key_down Right; sleep 1.2; key_up Right
-  key_down Left; sleep 1.2; key_up Left
-  key_up f
-  sleep 1.8
+# The ship sweeps right and back left, then holds still until the HUD, kicked
+# by the arrow keys, has come to rest (fire stays held throughout).
+sweep() {
+  key_down Right; sleep 0.7; key_up Right
+  key_down Left; sleep 0.7; key_up Left
+  sleep 2.5
 }
 
 log "--- 000000: formations and saucers, the score in hundreds"
@@ -54,12 +76,14 @@ sleep 7.2  # GET READY! and the countdown
 mark
 at 0.3; begin=$(shot 00-start)          # before any enemy reaches the HUD
 at 3.0; formation=$(shot 00-formation)  # the first formation came at 0.5 s
+key_down f                              # its point flies straight at the ship
 at 6.6; saucers=$(shot 00-saucers)      # the first wave came at 5 s
 scores=()
-for i in 1 2 3 4; do
-  sweep_and_fire
+for i in 1 2 3 4 5; do
+  sweep
   scores+=("$(shot "00-score-$i")")
 done
+key_up f
 end_game 000000
 check "000000: a formation of fighters flies in" [ "$(fighter_wings "$formation")" -gt 300 ]
 check "000000: a wave of saucers sweeps in" [ "$(saucer_hulls "$saucers")" -gt 30 ]
@@ -78,12 +102,7 @@ new_game
 play_from 040000
 mark
 begin=$(shot 03-start)
-seen=""
-for t in 0.5 1.0 1.5 2.0 2.5 3.0 3.5; do
-  at "$t"
-  f=$(shot "03-cruiser-$t")
-  if [ "$(cruiser_hulls "$f")" -gt 100 ]; then seen=$t; break; fi
-done
+seen=$(first_seen 03-cruiser cruiser_hulls 100 3.5)
 log "the cruiser's hull first shows ${seen:-never} s into play"
 check "040000: the round starts at 040000" text_at "$begin" "040000" 18 90 72
 check "040000: the cruiser appears within about two seconds" [ -n "$seen" ]
@@ -97,12 +116,7 @@ play_from 076000
 mark
 playAt=$(awk -v a="$recordT0" -v b="$E2E_T0" 'BEGIN { printf "%.2f", b - a }')
 begin=$(shot 05-start)
-seen=""
-for t in 1.0 1.5 2.0 2.5 3.0 3.5 4.0; do
-  at "$t"
-  f=$(shot "05-gunship-$t")
-  if [ "$(gunship_hulls "$f")" -gt 300 ]; then seen=$t; break; fi
-done
+seen=$(first_seen 05-gunship gunship_hulls 300 4.0)
 at 7.5
 record_stop
 log "the gunship's hull first shows ${seen:-never} s into play"
