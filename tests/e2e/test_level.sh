@@ -21,6 +21,15 @@ plates() { count_color "$1" 0 110 800 490 80 80 80; }          # the plates' dar
 music_level() { rms_band "$1" "$2" "$3" 300 4000; }             # melody and lead; the hum is far below
 
 new_game() { e2e_launch; wait_out_splash; }
+# Fires and weaves for about S seconds so that the ship lives on, then holds
+# fire for a second so that no bullet is left on screen.
+fight_then_hold() {
+  local until=$(( $(date +%s) + $1 ))
+  key_down f
+  while [ "$(date +%s)" -lt "$until" ]; do key Left 0.7; key Right 0.7; done
+  key_up f
+  sleep 1
+}
 end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
 
 log "--- 000000: intro, countdown, fighters and saucers, Planet02, plates, music"
@@ -68,7 +77,7 @@ end_game 002200
 log "--- 026000: Planet01 behind the stars"
 new_game
 play_from 026000
-sleep 9
+fight_then_hold 9
 f=$(shot 02-planet01)
 read -r y matched stars < <(image_pass "$f" "$root/graphics/Planet01.png" $((-planet01_h)) 200)
 log "Planet01 found at y $y, $matched of it unchanged, $stars star pixels on top"
@@ -96,7 +105,7 @@ end_game 040000
 log "--- 063000: Galaxy01 behind the stars"
 new_game
 play_from 063000
-sleep 9
+fight_then_hold 9
 f=$(shot 04-galaxy01)
 read -r y matched stars < <(image_pass "$f" "$root/graphics/Galaxy01.png" $((-galaxy01_h)) 200)
 log "Galaxy01 found at y $y, $matched of it unchanged, $stars star pixels on top"
