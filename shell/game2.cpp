@@ -117,19 +117,9 @@ void UpdateCountdown(float dt) {
     }
 }
 
-// The restart after destruction, from the round's start score.
-void RestartRound() {
-    Level1_Unload();
-    Level1Soundtrack_Reset();
-    BackgroundObjects_SpaceshipRuins_Reset();
-    BackgroundObjects_Images_Reset();
-
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
-    Coins_ResetCount();
-    HUDMotion_Reset();
-
+// The plates, the ship, its guns, the coins and the four enemy kinds with
+// their points, as every round start and every restart sets them up.
+void SetUpRoundObjects() {
     Level1_Init();
     Player_Init(&player);
     Weapons_Init(bullets);
@@ -143,6 +133,22 @@ void RestartRound() {
     Enemies3_ResetScore();
     Enemies4_Init();
     Enemies4_ResetScore();
+}
+
+// The restart after destruction, from the round's start score.
+void RestartRound() {
+    Level1_Unload();
+    Level1Soundtrack_Reset();
+    BackgroundObjects_SpaceshipRuins_Reset();
+    BackgroundObjects_Images_Reset();
+
+    PowerUps_Reset();
+    PowerUps2_Reset();
+    PowerUps4_Reset();
+    Coins_ResetCount();
+    HUDMotion_Reset();
+
+    SetUpRoundObjects();
 
     if (Progression_GetStartScore() > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
 
@@ -229,19 +235,7 @@ void InitialiseGameRound(int startScore) {
     HUDMotion_Init();
     BackgroundObjects_Images_StartRound();
 
-    Level1_Init();
-    Player_Init(&player);
-    Weapons_Init(bullets);
-    Coins_Init();
-
-    Enemies_Init();
-    Enemies_ResetScore();
-    Enemies2_Init();
-    Enemies2_ResetScore();
-    Enemies3_Init();
-    Enemies3_ResetScore();
-    Enemies4_Init();
-    Enemies4_ResetScore();
+    SetUpRoundObjects();
 
     PowerUps_Reset();
     PowerUps2_Reset();
