@@ -36,7 +36,7 @@ constexpr float kFighterFlapRate = 8.0f;       // rad/s of `phase`
 constexpr float kFighterExitY = 660.0f;        // px, 60 below the window
 
 constexpr float kFighterShotSpeed = 220.0f;  // px/s
-constexpr ShotRules kFighterShotRules = {20.0f, 31.0f, 2};
+constexpr ShotRules kFighterShotRules = {20.0f, 31.0f, 2};  // freed 20 px outside; strike within 31 px for 2
 
 constexpr float kFighterHitRadius = 25.0f;      // px, bullets and rockets
 constexpr float kFighterContactRadius = 38.0f;  // px

@@ -48,7 +48,7 @@ constexpr float kSaucerMaxX = 775.0f;
 constexpr float kSaucerExitY = 660.0f;  // px
 
 constexpr float kSaucerShotSpeed = 420.0f;  // px/s
-constexpr ShotRules kSaucerShotRules = {20.0f, 30.5f, 2};
+constexpr ShotRules kSaucerShotRules = {20.0f, 30.5f, 2};  // freed 20 px outside; strike within 30.5 px for 2
 
 constexpr float kSaucerHitRadius = 27.0f;      // px, bullets and rockets
 constexpr float kSaucerContactRadius = 52.0f;  // px

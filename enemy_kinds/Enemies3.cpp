@@ -36,7 +36,7 @@ constexpr float kCruiserExitY = 670.0f;        // px
 constexpr float kOrbSpeed = 330.0f;      // px/s
 constexpr float kOrbLaunchDrop = 12.0f;  // px below the centre where an orb starts
 constexpr float kOrbSpinRate = 12.0f;    // rad/s
-constexpr ShotRules kOrbRules = {40.0f, 34.0f, 3};
+constexpr ShotRules kOrbRules = {40.0f, 34.0f, 3};  // freed 40 px outside; strike within 34 px for 3
 
 constexpr float kCruiserHitRadius = 52.0f;      // px, bullets and rockets
 constexpr float kCruiserContactRadius = 77.0f;  // px

@@ -39,7 +39,7 @@ constexpr float kGunshipExitRight = 940.0f;
 constexpr float kBoltSpeed = 260.0f;  // px/s
 constexpr float kBoltLife = 2.8f;     // s
 constexpr float kBoltSpinRate = 18.0f;  // rad/s
-constexpr ShotRules kBoltRules = {50.0f, 25.0f, 3};
+constexpr ShotRules kBoltRules = {50.0f, 25.0f, 3};  // freed 50 px outside; strike within 25 px for 3
 
 constexpr float kGunshipHitRadius = 68.0f;      // px, bullets and rockets
 constexpr float kGunshipContactRadius = 93.0f;  // px
