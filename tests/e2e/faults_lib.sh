@@ -104,7 +104,8 @@ type_keys() {
     [ "${k#*:}" != "$k" ] || k=$k:0.2
     args+=(keydown "${k%%:*}" sleep "${k#*:}" keyup "${k%%:*}" sleep 0.1)
   done
-  xdotool windowfocus --sync "$E2E_WINDOW" "${args[@]}" 2>/dev/null || xdotool "${args[@]}" 2>/dev/null || true
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool "${args[@]}" 2>/dev/null || true
 }
 
 # ---- Looking at the screen: each helper runs a single convert -------------------
@@ -229,7 +230,8 @@ await_screen() {
 # it does not press it again). Fails if the effect did not show.
 hold_until() {
   local k=$1 limit=$2 status=0; shift 2
-  xdotool windowfocus --sync "$E2E_WINDOW" keydown "$k" 2>/dev/null || xdotool keydown "$k" 2>/dev/null || true
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown "$k" 2>/dev/null || true
   await_look "$limit" "$@" || status=1
   xdotool keyup "$k" 2>/dev/null || true
   sleep 0.15  # a frame sees the release before the same key goes down again
@@ -242,8 +244,8 @@ hold_until() {
 # the code entry did not open.
 fault_open_code_entry() {
   await_look 15 state_is_not other || return 1
-  if state_is start "$(look)"; then
-    type_keys Down:0.2 Return:0.2
+  if state_is start "$E2E_TMP/look.png"; then  # the look that ended the wait
+    type_keys Down Return
     await_look 4 state_is entry && return 0
   fi
   for _ in 1 2 3 4 5 6; do
@@ -266,10 +268,10 @@ fault_open_code_entry() {
 fault_start_code() {
   local code=$1 i arrived
   fault_open_code_entry || return 1
-  type_keys "${code:0:1}:0.2" "${code:1:1}:0.2" "${code:2:1}:0.2" "${code:3:1}:0.2" "${code:4:1}:0.2" "${code:5:1}:0.2"
+  type_keys "${code:0:1}" "${code:1:1}" "${code:2:1}" "${code:3:1}" "${code:4:1}" "${code:5:1}"
   if ! await_look 5 six_digits; then
     # Backspace on an empty code entry does nothing.
-    type_keys BackSpace:0.2 BackSpace:0.2 BackSpace:0.2 BackSpace:0.2 BackSpace:0.2 BackSpace:0.2 BackSpace:0.2
+    type_keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
     await_look 5 no_digits || return 1
     for i in 0 1 2 3 4 5; do
       arrived=1
@@ -386,4 +388,5 @@ run_in_lanes() {
     fi
   done
 }
-trap '[ -n "${FAULT_LANE_PIDS:-}" ] && kill $FAULT_LANE_PIDS 2>/dev/null; e2e_cleanup' EXIT
+# Ends the lanes too if the scenario is stopped early.
+trap 'kill ${FAULT_LANE_PIDS:-} 2>/dev/null || true; e2e_cleanup' EXIT

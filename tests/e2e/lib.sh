@@ -320,11 +320,11 @@ between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
 at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
 
 # text_at for text drawn dim or translucent, such as the version line in the
-# corner: the glyph pixels are those between `low` and `high` percent
-# brightness (default 20 and 45), so that brighter stars behind do not count.
+# corner: glyph pixels are those at least `low` percent bright (default 20), so
+# that a star behind a glyph still counts as the glyph; stars beside the
+# glyphs are the stray bright pixels that text_at allows for.
 text_at_dim() {
-  local low=${6:-20} high=${7:-45}
-  E2E_TEXT_LEVELS="-fx (u>=$low/100&&u<=$high/100)" text_at "$1" "$2" "$3" "$4" "$5"
+  E2E_TEXT_LEVELS="-threshold ${6:-20}%" text_at "$1" "$2" "$3" "$4" "$5"
 }
 
 # Polls the HUD's shield bar straight from the X server, ten times a second,

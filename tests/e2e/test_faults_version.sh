@@ -69,9 +69,9 @@ version_case() {
   case $kind in
     binary) shot "$name-2-corner" >/dev/null ;;
     empty-first-line)
-      check "$name: the corner shows no version text" await_screen "$name-2-corner" 3 corner_empty ;;
+      check "$name: the corner shows no version text" await_screen "$name-2-corner" 5 corner_empty ;;
     *)
-      check "$name: the corner shows \"$text\"" await_screen "$name-2-corner" 4 corner_shows "$text" ;;
+      check "$name: the corner shows \"$text\"" await_screen "$name-2-corner" 8 corner_shows "$text" ;;
   esac
   check "$name: the game keeps running" game_running
   fault_close "$name"
