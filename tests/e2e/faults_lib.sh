@@ -4,30 +4,13 @@
 # lanes that run independent cases side by side, each on its own X server and
 # sound server, so that many short sessions fit in a few minutes.
 
-FAULT_CLIPS="ShieldUp WeaponUp WeaponDestroyed Attention CoinSound"
-
 # Copies graphics/, sounds/ and version/ of the repository into a new folder
-# and prints its path. A clip that the repository does not hold yet is replaced
-# by a short tone, so that there is a real file to damage.
+# and prints its path.
 fault_assets() {
-  local dir clip
+  local dir
   dir=$(mktemp -d "$E2E_TMP/assets.XXXXXX")
   cp -r "$CV_ROOT/graphics" "$CV_ROOT/sounds" "$CV_ROOT/version" "$dir/"
-  for clip in $FAULT_CLIPS; do
-    [ -s "$dir/sounds/$clip.wav" ] || write_tone "$dir/sounds/$clip.wav"
-  done
   echo "$dir"
-}
-
-# A 0.3 s, 44.1 kHz, 16-bit mono tone as a WAV file.
-write_tone() {
-  python3 - "$1" <<'PY'
-import math, struct, sys, wave
-with wave.open(sys.argv[1], 'wb') as w:
-    w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
-    w.writeframes(b''.join(struct.pack('<h', int(8000 * math.sin(2 * math.pi * 660 * i / 44100)))
-                           for i in range(13230)))
-PY
 }
 
 # Damages one file in place. Kinds: missing (removed), empty (0 bytes), half
