@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup setup-test build run test unit-test asan-test e2e-test bench assets soak install clean
+.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real clean
 
 setup:
 	./scripts/setup.sh
@@ -59,6 +59,12 @@ soak: setup-test
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_test
 	CV_SOAK_FRAMES=108000 ./$(ASAN_BUILD)/soak_test
+
+# The real game played for ten minutes with random input, memory sampled.
+soak-real: setup-test
+	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel textref
+	./scripts/soak_real.sh $(BUILD)/corvane-vandrel 600
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
