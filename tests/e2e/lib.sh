@@ -328,8 +328,10 @@ text_at_dim() {
 }
 
 # Polls the HUD's shield bar straight from the X server, ten times a second,
-# until none of its segments is lit (the ship is destroyed) or TIMEOUT seconds
-# pass; then saves a screenshot as NAME.png. Succeeds if the bar went dark.
+# until, after having been lit, none of its segments is lit (the ship has just
+# been destroyed) or TIMEOUT seconds pass; then saves a screenshot as NAME.png.
+# Succeeds if the bar went dark. A ship already destroyed when the wait begins
+# does not count: the wait goes on through the restart to the next destruction.
 wait_shield_dark() {
   local timeout=$1 name=$2
   /usr/bin/python3 - "$timeout" "$E2E_ARTIFACTS/$name.ppm" <<'PY' || return 1
@@ -338,9 +340,12 @@ from Xlib import X, display
 root = display.Display().screen().root
 lit = {(255, 191, 102), (0, 161, 255), (55, 41, 230)}  # SKYBLUE, ORANGE, RED as B, G, R
 end = time.monotonic() + float(sys.argv[1])
+seen_lit = False
 while time.monotonic() < end:
     raw = root.get_image(50, 17, 740, 10, X.ZPixmap, 0xFFFFFFFF).data
-    if not any(tuple(raw[i:i + 3]) in lit for i in range(0, len(raw), 4)):
+    is_lit = any(tuple(raw[i:i + 3]) in lit for i in range(0, len(raw), 4))
+    seen_lit = seen_lit or is_lit
+    if seen_lit and not is_lit:
         full = root.get_image(0, 0, 800, 600, X.ZPixmap, 0xFFFFFFFF).data
         rgb = bytearray(800 * 600 * 3)
         rgb[0::3], rgb[1::3], rgb[2::3] = full[2::4], full[1::4], full[0::4]
