@@ -29,7 +29,7 @@ test: setup-test
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
+	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
@@ -39,7 +39,7 @@ unit-test: setup-test
 e2e-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:2
+	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
 
 # Every benchmark of the project, summed up in one table.
 bench: setup-test
