@@ -18,7 +18,7 @@ fault_assets() {
 # bytes as before, from a generator seeded with the file's name, so every run
 # sees the same bytes).
 damage_file() {
-  python3 - "$1" "$2" <<'PY'
+  /usr/bin/python3 - "$1" "$2" <<'PY'
 import os, random, sys, zlib
 path, kind = sys.argv[1], sys.argv[2]
 data = open(path, 'rb').read()
@@ -79,6 +79,25 @@ fault_close() {
 # A screenshot for looking only, not kept; prints its path.
 look() { import -window root "$E2E_TMP/look.png" 2>/dev/null; echo "$E2E_TMP/look.png"; }
 
+# `count` screenshots `gap` seconds apart, straight from the X server by one
+# process (faster than a screenshot tool started for each), as PREFIX-NN.ppm.
+grab_burst() {
+  /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
+import sys, time
+from Xlib import X, display
+prefix, count, gap = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
+root = display.Display().screen().root
+start = time.monotonic()
+for i in range(1, count + 1):
+    time.sleep(max(0.0, start + gap * i - time.monotonic()))
+    raw = root.get_image(0, 0, 800, 600, X.ZPixmap, 0xFFFFFFFF).data
+    rgb = bytearray(800 * 600 * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
+    with open('%s-%02d.ppm' % (prefix, i), 'wb') as f:
+        f.write(b'P6 800 600 255\n' + bytes(rgb))
+PY
+}
+
 # Keys pressed one after the other by a single xdotool, each held long enough
 # for a frame to see it: "Left" for 0.2 s, "Left:0.4" for 0.4 s.
 type_keys() {
@@ -116,11 +135,12 @@ count_dim() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Strongly coloured pixels (saturation and lightness over half and a fifth):
+# Strongly coloured pixels (saturation over a half, lightness over a fifth):
 # the logos' orange and blue, never the white or grey stars and wrecks.
 count_coloured() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx '(saturation > 0.5 && lightness > 0.2) ? 1 : 0' \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace HSL -separate \
+    \( -clone 1 -threshold 50% \) \( -clone 2 -threshold 20% \) -delete 0-2 \
+    -compose multiply -composite -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Width in pixels of `text` in raylib's default font at `size`.
@@ -293,12 +313,9 @@ fault_session() {
   if [ "${FAULT_WATCH_SPLASH:-0}" = 1 ]; then
     # Screenshots only, so as not to miss the studio logo's four seconds;
     # they are looked at afterwards.
-    for i in $(seq -w 1 12); do
-      at "$(awk -v i="$i" 'BEGIN { print 0.45 * i }')"
-      import -window root "$E2E_TMP/splash-$i.png" 2>/dev/null || true
-      FAULT_SPLASH+=("$E2E_TMP/splash-$i.png")
-    done
-    cp "${FAULT_SPLASH[4]}" "$FAULT_SPLASH_KEPT" 2>/dev/null || true
+    grab_burst "$E2E_TMP/splash" 12 0.45
+    FAULT_SPLASH=("$E2E_TMP"/splash-*.ppm)
+    convert "${FAULT_SPLASH[4]}" "$FAULT_SPLASH_KEPT" 2>/dev/null || true
   else
     at 2.5; FAULT_SPLASH=("$(shot "$name-1-splash")")
   fi
@@ -324,15 +341,85 @@ fault_session() {
 # The most studio-logo lettering in the session's splash screenshots; the
 # screenshot that shows it is kept. A screenshot counts if it shows the splash:
 # the bottom-right corner, where neither logo draws, is black (the menu has
-# stars there).
+# stars there). One convert looks at all screenshots for each measure.
 studio_seen() {
-  local f n best=0
-  for f in "${FAULT_SPLASH[@]}"; do
-    [ "$(count_lit "$f" 600 520 200 80 5)" -eq 0 ] || continue
-    n=$(studio_line "$f")
-    if [ "$n" -gt "$best" ]; then best=$n; cp "$f" "$FAULT_SPLASH_KEPT"; fi
+  local corners=() lines=() i best=0
+  read -ra corners < <(convert "${FAULT_SPLASH[@]}" -crop 200x80+600+520 +repage -colorspace Gray \
+    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
+  read -ra lines < <(convert "${FAULT_SPLASH[@]}" -crop 260x36+280+462 +repage -colorspace Gray \
+    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
+  for i in "${!lines[@]}"; do
+    [ "${corners[$i]:-1}" -eq 0 ] && [ "${lines[$i]}" -gt "$best" ] || continue
+    best=${lines[$i]}
+    convert "${FAULT_SPLASH[$i]}" "$FAULT_SPLASH_KEPT"
   done
   echo "$best"
+}
+
+# ---- Damaged asset files -----------------------------------------------------------
+
+FAULT_DAMAGES="missing empty half header random"
+
+# The cases for some asset files: "path:damage" for each file and damage.
+asset_cases() {
+  local file damage
+  for file in "$@"; do
+    for damage in $FAULT_DAMAGES; do echo "$file:$damage"; done
+  done
+}
+
+# Coloured pixels where the game logo's lettering sits.
+logo_lettering() { count_coloured "$1" 150 80 500 190; }
+
+# The undamaged files: the pictures that the damaged cases miss are on screen.
+intact_case() {
+  local name=intact dir
+  dir=$(fault_assets)
+  FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir"
+  rm -rf "$dir"
+  check "$name: the splash shows the studio logo" [ "$(studio_seen)" -gt 500 ]
+  check "$name: the menu shows the game logo's lettering" [ "$(logo_lettering "$FAULT_MENU")" -gt 3000 ]
+  check "$name: the menu box holds QUIT GAME" text_centred "$FAULT_MENU" "QUIT GAME" 30 522 488 300
+  check "$name: the ship is drawn at its start" [ "$(ship_pixels "$FAULT_PLAY")" -gt 40 ]
+}
+
+# One file with one kind of damage, given as "path:damage": a whole session,
+# and where the file is a picture that the game shows, what it shows.
+damaged_case() {
+  local file=${1%%:*} damage=${1##*:} dir name
+  name="$(basename "$file")-$damage"
+  dir=$(fault_assets)
+  damage_file "$dir/$file" "$damage"
+  case $file in
+    */CorvaneGameStudio.png) FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir" ;;
+    *) fault_session "$name" "$dir" ;;
+  esac
+  rm -rf "$dir"
+  case $file in
+    */GameLogo.png)
+      check "$name: the menu box still holds QUIT GAME" text_centred "$FAULT_MENU" "QUIT GAME" 30 522 488 300 ;;
+  esac
+  # A file cut to its first half might still decode in part; the others leave
+  # an empty picture that draws nothing.
+  [ "$damage" != half ] || return 0
+  case $file in
+    */CorvaneGameStudio.png)
+      check "$name: the splash shows no studio logo" [ "$(studio_seen)" -le 5 ] ;;
+    */GameLogo.png)
+      check "$name: the menu has no logo lettering" [ "$(logo_lettering "$FAULT_MENU")" -lt 50 ] ;;
+    */CorvaneShip.png)
+      check "$name: no ship is drawn, while the shots fly from its place" [ "$(ship_pixels "$FAULT_PLAY")" -eq 0 ] ;;
+  esac
+}
+
+# Runs the given asset cases ("intact" or "path:damage") in lanes; with
+# FAULT_ONLY=REGEX only those whose name matches (for a run by hand).
+run_asset_cases() {
+  local lanes=$1 cases; shift
+  mapfile -t cases < <(printf '%s\n' "$@" | grep -E -- "${FAULT_ONLY:-.}")
+  asset_case() { if [ "$1" = intact ]; then intact_case; else damaged_case "$1"; fi; }
+  run_in_lanes "$lanes" asset_case "${cases[@]}"
+  log "ran ${#cases[@]} sessions in ${SECONDS}s"
 }
 
 # Runs `fn case` for every case, spread over `lanes` lanes that run side by

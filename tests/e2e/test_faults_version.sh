@@ -13,7 +13,7 @@ LANES=2
 VERSION_FILE=version/Version.txt
 # A long line of letters that the default font draws 8 pixels apart at size
 # 14, so that its last 12 shown characters can be looked for on their own.
-LONG_LINE=$(python3 -c "print(('abcdeghkmnopqrsuvwxyz' * 15)[:300], end='')")
+LONG_LINE=$(/usr/bin/python3 -c "print(('abcdeghkmnopqrsuvwxyz' * 15)[:300], end='')")
 
 # Writes the version file of a case into the folder `dir`.
 write_version() {
@@ -25,7 +25,7 @@ write_version() {
     lf) printf 'Version 3.0.2\nzweite Zeile\n' >"$file" ;;
     no-line-end) printf 'Version 5.1' >"$file" ;;
     long-line) printf '%s\nzweite Zeile\n' "$LONG_LINE" >"$file" ;;
-    binary) python3 -c "import random, sys; sys.stdout.buffer.write(random.Random(7).randbytes(600))" >"$file" ;;
+    binary) /usr/bin/python3 -c "import random, sys; sys.stdout.buffer.write(random.Random(7).randbytes(600))" >"$file" ;;
     empty-first-line) printf '\nVersion 9.9\n' >"$file" ;;
   esac
 }
