@@ -21,6 +21,23 @@ plates() { count_color "$1" 0 110 800 490 80 80 80; }          # the plates' dar
 music_level() { rms_band "$1" "$2" "$3" 300 4000; }             # melody and lead; the hum is far below
 
 new_game() { e2e_launch; wait_out_splash; }
+
+# A round from CODE in which the picture NAME (HEIGHT px tall) passes behind
+# the stars: found where its pass has brought it, at least FRACTION of it
+# showing unchanged, and stars drawn over it.
+picture_behind_stars() {
+  local code=$1 name=$2 height=$3 shotname=$4 fraction=$5 f y matched stars
+  new_game
+  play_from "$code"
+  fight_then_hold 9
+  f=$(shot "$shotname")
+  read -r y matched stars < <(image_pass "$f" "$root/graphics/$name.png" $((-height)) 200)
+  log "$name found at y $y, $matched of it unchanged, $stars star pixels on top"
+  check "$code: $name passes" between "$y" $((-height + 100)) 200
+  check "$code: $name shows where it should be" at_least_fraction "$matched" "$fraction"
+  check "$code: $name is behind the stars" [ "$stars" -ge 1 ]
+  end_game "$code"
+}
 # Fires and weaves for about S seconds so that the ship lives on, then holds
 # fire for a second so that no bullet is left on screen.
 fight_then_hold() {
@@ -75,16 +92,7 @@ check "002200: the stars slow down" [ $((late * 3)) -lt $((early * 2)) ]
 end_game 002200
 
 log "--- 026000: Planet01 behind the stars"
-new_game
-play_from 026000
-fight_then_hold 9
-f=$(shot 02-planet01)
-read -r y matched stars < <(image_pass "$f" "$root/graphics/Planet01.png" $((-planet01_h)) 200)
-log "Planet01 found at y $y, $matched of it unchanged, $stars star pixels on top"
-check "026000: Planet01 passes" between "$y" $((-planet01_h + 100)) 200
-check "026000: Planet01 shows where it should be" at_least_fraction "$matched" 0.3
-check "026000: Planet01 is behind the stars" [ "$stars" -ge 1 ]
-end_game 026000
+picture_behind_stars 026000 Planet01 "$planet01_h" 02-planet01 0.3
 
 log "--- 040000: three-shot volleys and the cruiser"
 new_game
@@ -103,18 +111,9 @@ check "040000: the cruiser appears within about two seconds" [ "$(cruiser_hulls 
 end_game 040000
 
 log "--- 063000: Galaxy01 behind the stars"
-new_game
-play_from 063000
-fight_then_hold 9
-f=$(shot 04-galaxy01)
-read -r y matched stars < <(image_pass "$f" "$root/graphics/Galaxy01.png" $((-galaxy01_h)) 200)
-log "Galaxy01 found at y $y, $matched of it unchanged, $stars star pixels on top"
-check "063000: Galaxy01 passes" between "$y" $((-galaxy01_h + 100)) 200
 # The galaxy is translucent and its bright core passes under the HUD, the
 # ruins and the plates: much less of it shows unchanged than of a planet.
-check "063000: Galaxy01 shows where it should be" at_least_fraction "$matched" 0.1
-check "063000: Galaxy01 is behind the stars" [ "$stars" -ge 1 ]
-end_game 063000
+picture_behind_stars 063000 Galaxy01 "$galaxy01_h" 04-galaxy01 0.1
 
 log "--- 076000: the gunship"
 new_game
