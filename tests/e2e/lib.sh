@@ -100,11 +100,12 @@ key_up() { xdotool keyup "$1"; }
 wait_out_splash() { sleep 5.6; }
 
 # In the title menu: INSERT CODE, six digits, Enter; each key held 0.4 s, as
-# a digit lost on a busy machine would start the wrong round.
+# a digit lost on a busy machine would start the wrong round. Sets the mark.
 enter_code() {
   local code=$1 i
   key Down 0.4; key Return 0.4
   for i in $(seq 0 5); do key "${code:$i:1}" 0.4; done
+  mark  # the round's clock starts as Enter goes down
   key Return 0.4
 }
 
@@ -164,11 +165,12 @@ count_bright() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Number of pixels that differ between two screenshots in the rectangle.
+# Number of pixels that differ between two screenshots in the rectangle, by
+# more than `percent` of full brightness (default 8).
 count_changed() {
-  local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6
+  local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6 percent=${7:-8}
   convert "$a" "$b" -crop "${w}x${h}+${x}+${y}" +repage -compose difference -composite -colorspace Gray \
-    -threshold 8% -format '%[fx:int(mean*w*h+0.5)]' info: | tail -n 1
+    -threshold "$percent%" -format '%[fx:int(mean*w*h+0.5)]' info: | tail -n 1
 }
 
 # Mean brightness (0..255) of a rectangle.
@@ -233,6 +235,20 @@ at() {
   local wait
   wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
   sleep "$wait"
+}
+
+# A check on a moment that a busy machine may shift a little: from FROM until
+# TO seconds after the mark, screenshots (each saved as NAME.png, the last one
+# kept) are taken until `CMD SHOT ARGS...` holds for one. Fails if none does.
+seen_between() {
+  local from=$1 to=$2 name=$3 cmd=$4 f late; shift 4
+  at "$from"
+  while :; do
+    f=$(shot "$name")
+    "$cmd" "$f" "$@" && return 0
+    late=$(awk -v t0="$E2E_T0" -v s="$to" -v now="$(date +%s.%N)" 'BEGIN { print (now > t0 + s ? 1 : 0) }')
+    [ "$late" = 1 ] && return 1
+  done
 }
 
 # Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are

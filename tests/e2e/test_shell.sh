@@ -24,30 +24,34 @@ key Up
 key Escape
 f=$(shot 04-menu-escape)
 check "Escape in the menu changes nothing" [ "$(yellow_in_row "$f" 424)" -gt 150 ]
+mark  # the intro begins as Enter goes down: three seconds of GET READY!, then 4, 3, 2, 1
 start_game
-mark  # about 0.4 s after the intro began with the Enter key
-at 1.5; intro=$(shot 05-get-ready)
-at 3.1; four=$(shot 06-countdown-4)
-at 4.1; three=$(shot 07-countdown-3)
-at 7.4; playing=$(shot 08-playing)
-check "GET READY! is shown" text_at "$intro" "GET READY!" 48 255 270
-check "the countdown starts at 4" text_centred "$four" "4" 80 240
-check "then 3" text_centred "$three" "3" 80 240
+check "GET READY! is shown" seen_between 1.0 2.6 05-get-ready text_at "GET READY!" 48 255 270
+check "the countdown starts at 4" seen_between 3.1 3.9 06-countdown-4 text_centred "4" 80 240
+check "then 3" seen_between 4.1 4.9 07-countdown-3 text_centred "3" 80 240
+at 7.6; playing=$(shot 08-playing)
 check "the HUD shows SCORE" text_at "$playing" "SCORE" 18 20 72
 check "the HUD shows COINS" text_at "$playing" "COINS" 18 20 94
 check "the round starts at score 000000" text_at "$playing" "000000" 18 90 72
 key p
 mark
-at 0.2; a=$(shot 09-paused-a)
-at 0.7; b=$(shot 09-paused-b)
-at 2.0; c=$(shot 10-still-paused)
-check "PAUSE blinks in the middle" eval 'text_centred "$a" PAUSE 48 275 || text_centred "$b" PAUSE 48 275'
+# Half a second on, half off: of five screenshots a quarter second apart, at
+# least one shows it.
+blinks=()
+for t in 0.5 0.75 1.0 1.25 1.5; do at "$t"; blinks+=("$(shot "09-paused-$t")"); done
+a=${blinks[0]}
+pause_seen() { local f; for f in "${blinks[@]}"; do text_centred "$f" PAUSE 48 275 && return 0; done; return 1; }
+check "PAUSE blinks in the middle" pause_seen
+at 3.0; c=$(shot 10-still-paused)
 check "the HUD is not dimmed by the pause" text_at "$a" "SCORE" 18 20 72
-check "nothing moves while paused" [ $(( $(count_changed "$a" "$c" 0 110 800 160) + $(count_changed "$a" "$c" 0 330 800 270) )) -lt 20 ]
+# The spots on one kind of steel plate flicker even in a pause; they differ
+# from the plate by less than half of full brightness, while a star that moves
+# (white on black) or an enemy differs by far more.
+check "nothing moves while paused" [ $(( $(count_changed "$a" "$c" 0 110 800 160 50) + $(count_changed "$a" "$c" 0 330 800 270 50) )) -lt 20 ]
 key p
 sleep 1
 d=$(shot 11-resumed)
-check "play resumes after the second P" [ "$(count_changed "$c" "$d" 0 330 800 270)" -gt 20 ]
+check "play resumes after the second P" [ "$(count_changed "$c" "$d" 0 330 800 270 50)" -gt 20 ]
 close_window
 check "closing the window ends the game with status 0" wait_exit 10
 
@@ -55,10 +59,8 @@ log "--- code 040000"
 e2e_launch
 wait_out_splash
 enter_code 040000
-mark
-at 0.5; f=$(shot 12-code-countdown)
+check "an accepted code skips the intro: the countdown shows 4" seen_between 0 0.9 12-code-countdown text_centred "4" 80 240
 at 4.6; g=$(shot 13-code-playing)
-check "an accepted code skips the intro: the countdown shows 4" text_centred "$f" "4" 80 240
 check "the HUD shows 040000" text_at "$g" "040000" 18 90 72
 close_window
 check "closing the window in play ends with status 0" wait_exit 10
