@@ -3,6 +3,7 @@
 #include "shell/game1.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "audio/Level1Soundtrack.h"
@@ -33,6 +34,10 @@ constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
 constexpr const char *kGameLogoPath = "graphics/GameLogo.png";
 constexpr const char *kVersionPath = "version/Version.txt";
 constexpr const char *kDefaultVersionText = "Version unbekannt";
+// The windowing systems SDL may open the window on. Left to itself it would
+// fall back to an offscreen surface, and with no display the game would run
+// where nobody can see it.
+constexpr const char *kVideoDrivers = "x11,wayland";
 
 // ---- Shell globals -----------------------------------------------------------
 int state = STATE_MENU;
@@ -94,9 +99,11 @@ void Game_InitModules() {
 
 // Opens the window, loads the logos and the version line and initialises
 // every module.
-void Game_Startup() {
+bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
+    setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
     InitWindow(kWindowWidth, kWindowHeight, kWindowTitle);
+    if (!IsWindowReady()) return false;
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);
 
@@ -106,6 +113,7 @@ void Game_Startup() {
     Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
 
     Game_InitModules();
+    return true;
 }
 
 // Releases everything and closes the window.
@@ -117,7 +125,10 @@ void Game_Shutdown() {
 
 // One run of the game: start-up, frame loop, shutdown.
 int Game_Main() {
-    Game_Startup();
+    if (!Game_Startup()) {
+        std::fprintf(stderr, "%s: the window could not be opened; is a display available?\n", kWindowTitle);
+        return 1;
+    }
     while (!WindowShouldClose() && !quitRequested) {
         Game_Update(GetFrameTime());
         if (quitRequested) break;  // the frame that chose QUIT GAME is not drawn

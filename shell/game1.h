@@ -36,8 +36,9 @@ extern Texture2D gameLogo;
 void Game_ReadVersionText(const char *path, char *out, int size);
 // Initialises every module in start-up order (the window must be open).
 void Game_InitModules();
-// Start-up: window, logos, version line, modules.
-void Game_Startup();
+// Start-up: window, logos, version line, modules. False, with nothing else
+// done, when no window could be opened.
+bool Game_Startup();
 // Shutdown: releases everything and closes the window.
 void Game_Shutdown();
 // Start-up, frame loop and shutdown of one run; returns the exit status.

@@ -1,9 +1,13 @@
-// Start-up: the version line read from its file, in all its shapes.
+// Start-up: the version line read from its file, in all its shapes, and a
+// start with no window to open.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "fake_raylib/fake_raylib.h"
 #include "shell/game1.h"
 
 namespace {
@@ -45,6 +49,34 @@ TEST(VersionTextTest, BinaryBytesStayWithinTheBuffer) {
     const std::string text = ReadFrom(bytes);
     EXPECT_LE(text.size(), 255u);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+}
+
+// With no display the game ends at once with a failing status, before it
+// loads anything or opens the audio device, instead of running unseen.
+TEST(StartupTest, NoWindowEndsTheRunWithAFailureAndLoadsNothing) {
+    fake::Reset();
+    fake::SetWindowFails(true);
+    EXPECT_NE(Game_Main(), 0);
+    EXPECT_EQ(fake::TextureUploads(), 0);
+    EXPECT_EQ(fake::AudioDeviceOpens(), 0);
+    EXPECT_EQ(fake::FramesPresented(), 0);
+    fake::SetWindowFails(false);
+}
+
+// SDL is kept to real windowing systems unless the player chose otherwise.
+TEST(StartupTest, VideoDriverIsLimitedUnlessThePlayerChoseOne) {
+    fake::Reset();
+    fake::SetWindowFails(true);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(Game_Startup());
+    ASSERT_NE(std::getenv("SDL_VIDEODRIVER"), nullptr);
+    EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "x11,wayland");
+
+    setenv("SDL_VIDEODRIVER", "kmsdrm", 1);
+    EXPECT_FALSE(Game_Startup());
+    EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "kmsdrm");
+    unsetenv("SDL_VIDEODRIVER");
+    fake::SetWindowFails(false);
 }
 
 }  // namespace

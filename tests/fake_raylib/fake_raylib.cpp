@@ -27,6 +27,7 @@ struct State {
     int seedCalls = 0;
     int screenW = 800, screenH = 600;
     bool shouldClose = false;
+    bool windowFails = false;
     int borderless = 0, minimizes = 0;
     bool windowOpen = false;
     std::vector<fake::DrawCall> draws;
@@ -149,6 +150,7 @@ void SetScreenSize(int w, int h) {
     S().screenH = h;
 }
 void SetWindowShouldClose(bool close) { S().shouldClose = close; }
+void SetWindowFails(bool fails) { S().windowFails = fails; }
 int BorderlessToggles() { return S().borderless; }
 int Minimizes() { return S().minimizes; }
 bool WindowOpen() { return S().windowOpen; }
@@ -221,6 +223,7 @@ extern "C" {
 
 void SetTraceLogLevel(int) {}
 void InitWindow(int width, int height, const char *) {
+    if (S().windowFails) return;
     S().windowOpen = true;
     S().screenW = width;
     S().screenH = height;

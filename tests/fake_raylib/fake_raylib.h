@@ -82,6 +82,7 @@ int SeedCalls();
 // ---- Window -------------------------------------------------------------
 void SetScreenSize(int w, int h);
 void SetWindowShouldClose(bool close);
+void SetWindowFails(bool fails);  // InitWindow opens nothing, as with no display
 int BorderlessToggles();
 int Minimizes();
 bool WindowOpen();
