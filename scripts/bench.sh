@@ -11,9 +11,10 @@ tmp=$(mktemp -d /tmp/cv-bench.XXXXXX)
 cleanup() { kill "${xvfb:-}" "${pulse:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"; }
 trap cleanup EXIT
 
-for n in $(seq 160 200); do [ -e /tmp/.X$n-lock ] || break; done
-Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=":$n" XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home"
+# Xvfb chooses a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$tmp/display")" XDG_RUNTIME_DIR="$tmp/xdg" HOME="$tmp/home"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --disable-shm=yes \
   --load="module-null-sink sink_name=benchsink" --load="module-native-protocol-unix" >/dev/null 2>&1 & pulse=$!

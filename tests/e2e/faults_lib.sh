@@ -442,7 +442,7 @@ run_in_lanes() {
     ) &
     pids+=($!)
     FAULT_LANE_PIDS="${FAULT_LANE_PIDS:-} $!"
-    # The next lane looks for a free display only once this one holds its own.
+    # The lanes start one after the other, each once the one before holds its servers.
     for _ in $(seq 200); do
       [ -e "$parent/lane$lane.ready" ] || ! kill -0 "$!" 2>/dev/null && break
       sleep 0.1

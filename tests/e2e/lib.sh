@@ -42,16 +42,23 @@ finish() {
 
 # ---- X server and audio ----------------------------------------------------------
 
+# Xvfb picks a free display number itself and reports it when it is ready, so
+# that scenarios and benchmarks running side by side never share a server. It
+# must not reset when its last client leaves: a game started during the reset
+# cannot reach it, and SDL then quietly renders to an offscreen surface.
 e2e_start_x() {
-  local n
-  for n in $(seq 90 150); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
-  done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  local n=""
+  Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
+  for _ in $(seq 100); do
+    n=$(cat "$E2E_TMP/display" 2>/dev/null || true)
+    [ -n "$n" ] && break
+    sleep 0.1
+  done
+  [ -n "$n" ] || { log "Xvfb did not start"; cat "$E2E_TMP/xvfb.log"; return 1; }
   export DISPLAY=":$n"
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  log "Xvfb did not start"; return 1
+  log "Xvfb did not answer"; return 1
 }
 
 e2e_start_audio() {
@@ -237,18 +244,37 @@ at() {
   sleep "$wait"
 }
 
-# A check on a moment that a busy machine may shift a little: from FROM until
-# TO seconds after the mark, screenshots (each saved as NAME.png, the last one
-# kept) are taken until `CMD SHOT ARGS...` holds for one. Fails if none does.
-seen_between() {
-  local from=$1 to=$2 name=$3 cmd=$4 f late; shift 4
+# Moments that a busy machine may shift a little are caught by a burst of
+# screenshots: `burst FROM TO NAME` takes one about every fifth of a second
+# from FROM until TO seconds after the mark (NAME-1.png, NAME-2.png, ...) and
+# prints their paths, one a line. Checks come afterwards, so that slow checks
+# do not delay the screenshots of the next moment.
+burst() {
+  local from=$1 to=$2 name=$3 k=0 next=$1 late
   at "$from"
   while :; do
-    f=$(shot "$name")
-    "$cmd" "$f" "$@" && return 0
+    k=$((k + 1))
+    shot "$name-$k"
     late=$(awk -v t0="$E2E_T0" -v s="$to" -v now="$(date +%s.%N)" 'BEGIN { print (now > t0 + s ? 1 : 0) }')
-    [ "$late" = 1 ] && return 1
+    [ "$late" = 1 ] && return 0
+    next=$(awk -v n="$next" 'BEGIN { print n + 0.2 }')
+    at "$next"
   done
+}
+# `seen_in LIST CMD ARGS...`: holds if `CMD SHOT ARGS...` holds for one of the
+# screenshots named in the array LIST.
+seen_in() {
+  local -n seen_list=$1
+  local f cmd=$2; shift 2
+  for f in "${seen_list[@]}"; do "$cmd" "$f" "$@" && return 0; done
+  return 1
+}
+# Both at once, for a single moment: `seen_between FROM TO NAME CMD ARGS...`.
+seen_between() {
+  local between_shots=()
+  mapfile -t between_shots < <(burst "$1" "$2" "$3")
+  shift 3
+  seen_in between_shots "$@"
 }
 
 # Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are

@@ -40,7 +40,10 @@ if [ -n "$destroyed" ]; then
   at 0.8; still=$(shot 05-still-destroyed)
   shots=()
   for t in 2.2 2.6 3.0 3.4; do at "$t"; shots+=("$(shot "06-countdown-$t")"); done
-  check "no countdown yet right after" [ "$(count_bright "$still" 370 235 60 90)" -lt 300 ]
+  # Plates and enemies may pass behind the digit's place, so the check is that
+  # neither of the countdown's first digits is drawn there.
+  no_countdown() { ! text_centred "$1" "4" 80 240 && ! text_centred "$1" "3" 80 240; }
+  check "no countdown yet right after" no_countdown "$still"
   found=""
   for f in "${shots[@]}"; do
     if text_centred "$f" "4" 80 240 >/dev/null; then found=$f; break; fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player's first minutes: splash, title menu, START GAME through "GET READY!"
 # and the countdown into play, pause and resume, closing the window; then a run
-# started with code 040000, and one ended by QUIT GAME.
+# started with code 040000, one ended by QUIT GAME, and a start with no display.
 source "$(dirname "$0")/lib.sh"
 e2e_start_env
 
@@ -26,22 +26,22 @@ f=$(shot 04-menu-escape)
 check "Escape in the menu changes nothing" [ "$(yellow_in_row "$f" 424)" -gt 150 ]
 mark  # the intro begins as Enter goes down: three seconds of GET READY!, then 4, 3, 2, 1
 start_game
-check "GET READY! is shown" seen_between 1.0 2.6 05-get-ready text_at "GET READY!" 48 255 270
-check "the countdown starts at 4" seen_between 3.1 3.9 06-countdown-4 text_centred "4" 80 240
-check "then 3" seen_between 4.1 4.9 07-countdown-3 text_centred "3" 80 240
+mapfile -t ready < <(burst 1.0 2.6 05-get-ready)
+mapfile -t fours < <(burst 3.1 3.9 06-countdown-4)
+mapfile -t threes < <(burst 4.1 4.9 07-countdown-3)
 at 7.6; playing=$(shot 08-playing)
+check "GET READY! is shown" seen_in ready text_at "GET READY!" 48 255 270
+check "the countdown starts at 4" seen_in fours text_centred "4" 80 240
+check "then 3" seen_in threes text_centred "3" 80 240
 check "the HUD shows SCORE" text_at "$playing" "SCORE" 18 20 72
 check "the HUD shows COINS" text_at "$playing" "COINS" 18 20 94
 check "the round starts at score 000000" text_at "$playing" "000000" 18 90 72
 key p
 mark
-# Half a second on, half off: of five screenshots a quarter second apart, at
+at 0.5; a=$(shot 09-paused-a)
+# Half a second on, half off: of the screenshots over a second and a half, at
 # least one shows it.
-blinks=()
-for t in 0.5 0.75 1.0 1.25 1.5; do at "$t"; blinks+=("$(shot "09-paused-$t")"); done
-a=${blinks[0]}
-pause_seen() { local f; for f in "${blinks[@]}"; do text_centred "$f" PAUSE 48 275 && return 0; done; return 1; }
-check "PAUSE blinks in the middle" pause_seen
+check "PAUSE blinks in the middle" seen_between 0.6 2.1 09-paused text_centred PAUSE 48 275
 at 3.0; c=$(shot 10-still-paused)
 check "the HUD is not dimmed by the pause" text_at "$a" "SCORE" 18 20 72
 # The spots on one kind of steel plate flicker even in a pause; they differ
@@ -71,5 +71,14 @@ wait_out_splash
 key Up
 key Return
 check "QUIT GAME ends the game with status 0" wait_exit 10
+
+log "--- no display"
+no_display_run() {
+  local status=0
+  ( cd "$CV_ROOT" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$E2E_GAME" ) >"$E2E_ARTIFACTS/no-display.log" 2>&1 || status=$?
+  log "the game ended with status $status: $(tail -n 1 "$E2E_ARTIFACTS/no-display.log")"
+  [ "$status" -eq 1 ] && grep -q "the window could not be opened" "$E2E_ARTIFACTS/no-display.log"
+}
+check "with no display the game says so and ends with status 1" no_display_run
 
 finish
