@@ -214,9 +214,19 @@ record_start() {
   sleep 0.3
 }
 record_stop() {
+  E2E_RECORD_STOP=$(date +%s.%N)
   kill "$E2E_RECORD_PID" 2>/dev/null || true
   wait "$E2E_RECORD_PID" 2>/dev/null || true
   E2E_RECORD_PID=""
+}
+
+# Where S seconds after the mark lie in the last recording, in seconds from
+# its start. Counted back from its end, as parec may begin late on a busy machine.
+record_at() {
+  local bytes
+  bytes=$(stat -c %s "$E2E_RECORD_FILE")
+  awk -v n="$bytes" -v stop="$E2E_RECORD_STOP" -v t0="$E2E_T0" -v s="$1" \
+    'BEGIN { t = n / (44100 * 4) - (stop - (t0 + s)); printf "%.2f", (t > 0 ? t : 0) }'
 }
 
 # RMS level (0..1) of a stretch of a recording: file, start s, length s.

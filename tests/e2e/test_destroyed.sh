@@ -49,8 +49,9 @@ if [ -n "$destroyed" ]; then
     if text_centred "$f" "4" 80 240 >/dev/null; then found=$f; break; fi
   done
   check "three seconds later the countdown starts again" [ -n "$found" ]
-  at 8.8; again=$(shot 07-play-again)
-  check "the new round is back at the start score 063000" text_at "$again" "063000" 18 90 72
+  # Enemies may cross the HUD: a few screenshots early in the new round.
+  mapfile -t again < <(burst 8.6 10.0 07-play-again)
+  check "the new round is back at the start score 063000" seen_in again text_at "063000" 18 90 72
 fi
 close_window
 check "the game closes with status 0" wait_exit 10

@@ -111,10 +111,8 @@ end_game 040000
 log "--- 076000: the gunship and its drone"
 new_game
 record_start 076000-audio
-recordT0=$(date +%s.%N)
 play_from 076000
 mark
-playAt=$(awk -v a="$recordT0" -v b="$E2E_T0" 'BEGIN { printf "%.2f", b - a }')
 begin=$(shot 05-start)
 seen=$(first_seen 05-gunship gunship_hulls 300 4.0)
 at 7.5
@@ -122,8 +120,8 @@ record_stop
 log "the gunship's hull first shows ${seen:-never} s into play"
 check "076000: the round starts at 076000" text_at "$begin" "076000" 18 90 72
 check "076000: the gunship enters within about two seconds" [ -n "$seen" ]
-quiet=$(drone_level "$E2E_RECORD_FILE" "$(awk -v p="$playAt" 'BEGIN { print p + 0.2 }')" 1.4)
-drone=$(drone_level "$E2E_RECORD_FILE" "$(awk -v p="$playAt" 'BEGIN { print p + 4.0 }')" 3.0)
+quiet=$(drone_level "$E2E_RECORD_FILE" "$(record_at 0.2)" 1.4)
+drone=$(drone_level "$E2E_RECORD_FILE" "$(record_at 4.0)" 3.0)
 log "108 Hz band in play before the gunship: $quiet, with it: $drone"
 check "076000: the drone is heard" louder_than "$drone" "$(awk -v q="$quiet" 'BEGIN { print q * 1.8 + 0.0005 }')"
 end_game 076000

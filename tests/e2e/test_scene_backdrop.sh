@@ -59,10 +59,11 @@ enter_code 076000
 mark  # the countdown begins (about 0.5 s ago); no fade advances before play
 at 1.0; read -r slow dt stars < <(star_speed 04-countdown-stars)
 log "stars in the countdown: $slow px/s ($stars stars followed over $dt s)"
+# Enemies may fly across the HUD, so a few screenshots early in play.
+mapfile -t huds < <(burst 4.6 6.0 06-play-hud)
 at 10.0; read -r fast dt stars < <(star_speed 05-racing-stars)
 log "stars after about 6 s of play: $fast px/s ($stars stars followed over $dt s)"
-hud=$(shot 06-racing-hud)
-check "the round runs at 076000 (the code was taken)" text_at "$hud" "076000" 18 90 72
+check "the round runs at 076000 (the code was taken)" seen_in huds text_at "076000" 18 90 72
 check "the stars keep their normal pace in the countdown" in_range "$slow" 10 150
 check "the stars race after a few seconds of play at 076000" [ $((fast * 2)) -gt $((slow * 5)) ]
 close_window

@@ -30,19 +30,21 @@ mapfile -t ready < <(burst 1.0 2.6 05-get-ready)
 mapfile -t fours < <(burst 3.1 3.9 06-countdown-4)
 mapfile -t threes < <(burst 4.1 4.9 07-countdown-3)
 at 7.6; playing=$(shot 08-playing)
+# Paused at once: left idle longer, the ship could be shot down meanwhile.
+key p
+mark
+at 0.5; a=$(shot 09-paused-a)
+# Half a second on, half off: of the screenshots over a second and a half, at
+# least one shows it.
+mapfile -t paused < <(burst 0.6 2.1 09-paused)
+at 3.0; c=$(shot 10-still-paused)
 check "GET READY! is shown" seen_in ready text_at "GET READY!" 48 255 270
 check "the countdown starts at 4" seen_in fours text_centred "4" 80 240
 check "then 3" seen_in threes text_centred "3" 80 240
 check "the HUD shows SCORE" text_at "$playing" "SCORE" 18 20 72
 check "the HUD shows COINS" text_at "$playing" "COINS" 18 20 94
 check "the round starts at score 000000" text_at "$playing" "000000" 18 90 72
-key p
-mark
-at 0.5; a=$(shot 09-paused-a)
-# Half a second on, half off: of the screenshots over a second and a half, at
-# least one shows it.
-check "PAUSE blinks in the middle" seen_between 0.6 2.1 09-paused text_centred PAUSE 48 275
-at 3.0; c=$(shot 10-still-paused)
+check "PAUSE blinks in the middle" seen_in paused text_centred PAUSE 48 275
 check "the HUD is not dimmed by the pause" text_at "$a" "SCORE" 18 20 72
 # The spots on one kind of steel plate flicker even in a pause; they differ
 # from the plate by less than half of full brightness, while a star that moves
