@@ -9,8 +9,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/.deps/raylib"
 prefix="$deps/install"
 stamp="$prefix/.built-version"
+config_stamp="$prefix/.built-config"
 
-if [ -f "$stamp" ] && [ -f "$prefix/lib/libraylib.a" ]; then
+# Shapes are drawn as triangles rather than as textured quads: consecutive
+# shapes then share one draw call, which makes every frame several times
+# cheaper under software rendering. The rest is raylib's default configuration.
+config=(-DCUSTOMIZE_BUILD=ON -DSUPPORT_QUADS_DRAW_MODE=OFF)
+
+if [ -f "$stamp" ] && [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$config_stamp" 2>/dev/null)" = "${config[*]}" ]; then
   echo "raylib $(cat "$stamp") already built in $prefix"
   exit 0
 fi
@@ -63,10 +69,12 @@ tarball=$(ls "$deps/src"/raylib_*.orig.tar.* | sort -V | tail -n 1)
 rm -rf "$deps/src/tree"; mkdir -p "$deps/src/tree"
 tar -xf "$tarball" -C "$deps/src/tree" --strip-components=1
 
+rm -rf "$deps/build"
 cmake -S "$deps/src/tree" -B "$deps/build" -DPLATFORM=SDL -DBUILD_SHARED_LIBS=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DCMAKE_POSITION_INDEPENDENT_CODE=ON > "$deps/cmake.log"
+  -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake.log"
 cmake --build "$deps/build" -j "$(nproc)" > "$deps/build.log"
 cmake --install "$deps/build" > "$deps/install.log"
 echo "$version" > "$stamp"
+echo "${config[*]}" > "$config_stamp"
 echo "raylib $version built in $prefix"
