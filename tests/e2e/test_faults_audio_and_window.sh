@@ -82,7 +82,11 @@ close_in_countdown() {
   local name=close-in-countdown
   open_game "$name" || return 0
   check "$name: code 063000 starts the countdown" fault_start_code 063000
-  check "$name: the countdown shows a digit" await_screen "$name-1-countdown" 2 countdown_digit
+  # Screenshots through the first seconds of the countdown first, checked after.
+  mark
+  local shots=()
+  mapfile -t shots < <(burst 0 1.6 "$name-1-countdown")
+  check "$name: the countdown shows a digit" seen_in shots countdown_digit
   close_game "$name"
 }
 
