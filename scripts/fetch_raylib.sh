@@ -13,8 +13,9 @@ config_stamp="$prefix/.built-config"
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
 # shapes then share one draw call, which makes every frame several times
-# cheaper under software rendering. The rest is raylib's default configuration.
-config=(-DCUSTOMIZE_BUILD=ON -DSUPPORT_QUADS_DRAW_MODE=OFF)
+# cheaper under software rendering. Given as a compiler definition, which
+# raylib's own configuration header leaves alone; the rest stays as it ships.
+config=("-DCMAKE_C_FLAGS=-DSUPPORT_QUADS_DRAW_MODE=0")
 
 if [ -f "$stamp" ] && [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$config_stamp" 2>/dev/null)" = "${config[*]}" ]; then
   echo "raylib $(cat "$stamp") already built in $prefix"

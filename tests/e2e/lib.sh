@@ -139,7 +139,17 @@ PY
 wait_exit() {
   local limit=${1:-10} status
   for _ in $(seq $((limit * 10))); do game_running || break; sleep 0.1; done
-  if game_running; then log "the game did not end"; return 1; fi
+  if game_running; then
+    # Its stacks kept for finding out where it stood, then killed, so that it
+    # cannot outlive the scenario and hold up its end.
+    local stacks="$E2E_ARTIFACTS/not-ended-$(date +%H%M%S)-stacks.txt"
+    gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$stacks" 2>&1 || true
+    log "the game did not end; killed, its stacks are in $(basename "$stacks")"
+    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+    E2E_GAME_PID=""
+    return 1
+  fi
   set +e; wait "$E2E_GAME_PID"; status=$?; set -e
   E2E_GAME_PID=""
   log "game ended with status $status"
