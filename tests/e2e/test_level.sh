@@ -24,15 +24,26 @@ new_game() { e2e_launch; wait_out_splash; }
 
 # A round from CODE in which the picture NAME (HEIGHT px tall) passes behind
 # the stars: found where its pass has brought it, at least FRACTION of it
-# showing unchanged, and stars drawn over it.
+# showing unchanged, and stars drawn over it. Plates and enemies may cover much
+# of it at any one moment, so of four screenshots 1.5 s apart (SHOTNAME-1 to
+# -4) the one that shows most of it is judged.
 picture_behind_stars() {
-  local code=$1 name=$2 height=$3 shotname=$4 fraction=$5 f y matched stars
+  local code=$1 name=$2 height=$3 shotname=$4 fraction=$5 f k y matched stars
+  local best_y=none best_matched=-1 best_stars=0
   new_game
   play_from "$code"
-  fight_then_hold 9
-  f=$(shot "$shotname")
-  read -r y matched stars < <(image_pass "$f" "$root/graphics/$name.png" $((-height)) 200)
-  log "$name found at y $y, $matched of it unchanged, $stars star pixels on top"
+  fight_then_hold 8
+  mark
+  local shots=()
+  for k in 1 2 3 4; do at "$(( (k - 1) * 3 / 2 )).$(( (k - 1) % 2 * 5 ))"; shots+=("$(shot "$shotname-$k")"); done
+  for f in "${shots[@]}"; do
+    read -r y matched stars < <(image_pass "$f" "$root/graphics/$name.png" $((-height)) 200)
+    log "$(basename "$f"): $name found at y $y, $matched of it unchanged, $stars star pixels on top"
+    if awk -v a="$matched" -v b="$best_matched" 'BEGIN { exit !(a > b) }'; then
+      best_y=$y best_matched=$matched best_stars=$stars
+    fi
+  done
+  y=$best_y matched=$best_matched stars=$best_stars
   check "$code: $name passes" between "$y" $((-height + 100)) 200
   check "$code: $name shows where it should be" at_least_fraction "$matched" "$fraction"
   check "$code: $name is behind the stars" [ "$stars" -ge 1 ]
