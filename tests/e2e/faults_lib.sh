@@ -60,8 +60,8 @@ fault_end_game() {
 fault_stacks() {
   local name=$1
   [ -n "$E2E_GAME_PID" ] && game_running || return 0
-  gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$name-stacks.txt" 2>&1 || true
-  log "the game is still running; its stacks are in $name-stacks.txt"
+  log "the game is still running"
+  save_stacks "$name"
 }
 
 # Closes the window and checks that the game ends with status 0.
@@ -71,9 +71,7 @@ fault_close() {
   check "$name: closing the window ends the game with status 0" wait_exit 10
   if [ "$E2E_FAILURES" -ne "$failed" ]; then
     cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
-    fault_stacks "$name"
   fi
-  fault_end_game "$name"
 }
 
 # A screenshot for looking only, not kept; prints its path.

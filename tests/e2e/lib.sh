@@ -135,6 +135,12 @@ w.send_event(ev, event_mask=X.NoEventMask); d.flush()
 PY
 }
 
+# Keeps the stacks of the running game as the artefact NAME-stacks.txt.
+save_stacks() {
+  gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
+  log "its stacks are in $1-stacks.txt"
+}
+
 # Waits up to $2 seconds (default 10) for the game to end; succeeds on status 0.
 wait_exit() {
   local limit=${1:-10} status
@@ -142,9 +148,8 @@ wait_exit() {
   if game_running; then
     # Its stacks kept for finding out where it stood, then killed, so that it
     # cannot outlive the scenario and hold up its end.
-    local stacks="$E2E_ARTIFACTS/not-ended-$(date +%H%M%S)-stacks.txt"
-    gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$stacks" 2>&1 || true
-    log "the game did not end; killed, its stacks are in $(basename "$stacks")"
+    log "the game did not end; killed"
+    save_stacks "not-ended-$(date +%H%M%S)"
     kill -9 "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
     E2E_GAME_PID=""

@@ -35,7 +35,8 @@ picture_behind_stars() {
   fight_then_hold 8
   mark
   local shots=()
-  for k in 1 2 3 4; do at "$(( (k - 1) * 3 / 2 )).$(( (k - 1) % 2 * 5 ))"; shots+=("$(shot "$shotname-$k")"); done
+  k=0
+  for t in 0 1.5 3 4.5; do at "$t"; k=$((k + 1)); shots+=("$(shot "$shotname-$k")"); done
   for f in "${shots[@]}"; do
     read -r y matched stars < <(image_pass "$f" "$root/graphics/$name.png" $((-height)) 200)
     log "$(basename "$f"): $name found at y $y, $matched of it unchanged, $stars star pixels on top"
