@@ -1,7 +1,8 @@
 // Whole-frame benchmarks on the real raylib (run them under an X server, from
 // the repository root): the start-up to the first presented frame, the shell's
-// floor frame (both layers cleared and presented, nothing else drawn), and the
-// busiest frame of play with its round logic alone.
+// floor frame (both layers cleared and presented, nothing else drawn), the
+// backdrop of the busiest round on its own, and the busiest frame of play with
+// its round logic alone.
 #include <benchmark/benchmark.h>
 
 #include "enemy_kinds/Enemies.h"
@@ -111,6 +112,18 @@ void FillPools() {
     Enemies_SpawnFormation();
     Enemies2_SpawnFormation();
 }
+
+// The busiest round's backdrop with nothing in play (a countdown frame): the
+// part of the busiest frame that no pool or enemy adds.
+void BM_BusiestBackdropFrame(benchmark::State &st) {
+    PrepareBusyRound();
+    state = STATE_COUNTDOWN;
+    countdownNumber = 3;
+    Game_Draw();
+    for (auto _ : st) Game_Draw();
+    state = STATE_PLAYING;
+}
+BENCHMARK(BM_BusiestBackdropFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The busiest frame: the round update and the whole frame drawn and presented.
 void BM_BusiestFrame(benchmark::State &st) {

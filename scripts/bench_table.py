@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Prints the results of the project's benchmarks as one Markdown table.
 
-Each argument is a Google Benchmark JSON file. The busiest frame is also given
-as a multiple of the shell's floor frame.
+Each argument is a Google Benchmark JSON file. The busiest frame and its backdrop
+alone are also given as multiples of the shell's floor frame.
 """
 import json
 import sys
@@ -37,6 +37,8 @@ print("| Benchmark | Wall time | CPU time (main thread) | Iterations |")
 print("|---|---:|---:|---:|")
 for name, real, cpu, iters in rows:
     print(f"| {name} | {fmt(real)} | {fmt(cpu)} | {iters} |")
-if "BusiestFrame" in times and "ShellFloorFrame" in times:
-    ratio = times["BusiestFrame"] / times["ShellFloorFrame"]
-    print(f"\nBusiest frame / floor frame: {ratio:.2f} (wall time)")
+if "ShellFloorFrame" in times:
+    print()
+    for name, label in (("BusiestBackdropFrame", "Busiest backdrop"), ("BusiestFrame", "Busiest frame")):
+        if name in times:
+            print(f"{label} / floor frame: {times[name] / times['ShellFloorFrame']:.2f} (wall time)  ")
