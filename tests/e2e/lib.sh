@@ -270,19 +270,19 @@ at() {
 }
 
 # Moments that a busy machine may shift a little are caught by a burst of
-# screenshots: `burst FROM TO NAME` takes one about every fifth of a second
-# from FROM until TO seconds after the mark (NAME-1.png, NAME-2.png, ...) and
-# prints their paths, one a line. Checks come afterwards, so that slow checks
-# do not delay the screenshots of the next moment.
+# screenshots: `burst FROM TO NAME [STEP]` takes one every STEP seconds
+# (default a fifth of a second) from FROM until TO seconds after the mark
+# (NAME-1.png, NAME-2.png, ...) and prints their paths, one a line. Checks come
+# afterwards, so that slow checks do not delay the screenshots of the next moment.
 burst() {
-  local from=$1 to=$2 name=$3 k=0 next=$1 late
+  local from=$1 to=$2 name=$3 step=${4:-0.2} k=0 next=$1 late
   at "$from"
   while :; do
     k=$((k + 1))
     shot "$name-$k"
     late=$(awk -v t0="$E2E_T0" -v s="$to" -v now="$(date +%s.%N)" 'BEGIN { print (now > t0 + s ? 1 : 0) }')
     [ "$late" = 1 ] && return 0
-    next=$(awk -v n="$next" 'BEGIN { print n + 0.2 }')
+    next=$(awk -v n="$next" -v d="$step" 'BEGIN { print n + d }')
     at "$next"
   done
 }

@@ -28,15 +28,13 @@ new_game() { e2e_launch; wait_out_splash; }
 # of it at any one moment, so of four screenshots 1.5 s apart (SHOTNAME-1 to
 # -4) the one that shows most of it is judged.
 picture_behind_stars() {
-  local code=$1 name=$2 height=$3 shotname=$4 fraction=$5 f k y matched stars
-  local best_y=none best_matched=-1 best_stars=0
+  local code=$1 name=$2 height=$3 shotname=$4 fraction=$5 f y matched stars
+  local best_y=none best_matched=-1 best_stars=0 shots=()
   new_game
   play_from "$code"
   fight_then_hold 8
   mark
-  local shots=()
-  k=0
-  for t in 0 1.5 3 4.5; do at "$t"; k=$((k + 1)); shots+=("$(shot "$shotname-$k")"); done
+  mapfile -t shots < <(burst 0 4.5 "$shotname" 1.5)
   for f in "${shots[@]}"; do
     read -r y matched stars < <(image_pass "$f" "$root/graphics/$name.png" $((-height)) 200)
     log "$(basename "$f"): $name found at y $y, $matched of it unchanged, $stars star pixels on top"
