@@ -78,9 +78,11 @@ e2e_start_env() { e2e_start_x; e2e_start_audio; }
 # ---- The game ----------------------------------------------------------------------
 
 # Starts the game from a working directory (default: the repository root).
+# Core files are allowed, so that a crash leaves its stacks (crash_report).
 e2e_launch() {
   local dir=${1:-$CV_ROOT}
-  ( cd "$dir" && exec "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_DIR=$dir
+  ( cd "$dir" && ulimit -c unlimited 2>/dev/null; exec "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   for _ in $(seq 150); do
     E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
@@ -141,6 +143,22 @@ save_stacks() {
   log "its stacks are in $1-stacks.txt"
 }
 
+# A game ended by a signal (STATUS above 128): its output and, where the system
+# leaves core files in the game's working directory, the stacks from the core,
+# are kept as artefacts crash-TIME-game.log and crash-TIME-stacks.txt.
+crash_report() {
+  local name core
+  name="crash-$(date +%H%M%S)"
+  log "the game was ended by signal $(( $1 - 128 )); its output is in $name-game.log"
+  cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
+  for core in "${E2E_GAME_DIR:-$CV_ROOT}"/core "${E2E_GAME_DIR:-$CV_ROOT}"/core.[0-9]*; do
+    [ -f "$core" ] || continue
+    gdb -batch -ex 'thread apply all bt' "$E2E_GAME" "$core" >"$E2E_ARTIFACTS/$name-stacks.txt" 2>&1 || true
+    rm -f "$core"
+    log "its stacks are in $name-stacks.txt"
+  done
+}
+
 # Waits up to $2 seconds (default 10) for the game to end; succeeds on status 0.
 wait_exit() {
   local limit=${1:-10} status
@@ -158,6 +176,7 @@ wait_exit() {
   set +e; wait "$E2E_GAME_PID"; status=$?; set -e
   E2E_GAME_PID=""
   log "game ended with status $status"
+  [ "$status" -le 128 ] || crash_report "$status"
   [ "$status" -eq 0 ]
 }
 
