@@ -24,10 +24,9 @@
 #include "shell/HUDMotion.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
+#include "shell/rules.h"
 
 // ---- Constants ---------------------------------------------------------------
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
 constexpr const char *kWindowTitle = "Corvane Vandrel";
 constexpr int kTargetFps = 30;
 constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
@@ -102,7 +101,7 @@ void Game_InitModules() {
 bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
     setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
-    InitWindow(kWindowWidth, kWindowHeight, kWindowTitle);
+    InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);
     if (!IsWindowReady()) return false;
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);

@@ -1,9 +1,13 @@
-// Two rules every pool of game objects follows: a new object takes the lowest
-// free slot, and two objects touch when their centres are strictly closer than
-// the stated radius.
+// The playing field, and two rules every pool of game objects follows: a new
+// object takes the lowest free slot, and two objects touch when their centres
+// are strictly closer than the stated radius.
 #pragma once
 
 #include <cmath>
+
+// The playing field: the game layer's size, whatever the window's.
+constexpr int kFieldWidth = 800;   // px
+constexpr int kFieldHeight = 600;  // px
 
 // Index of the lowest slot whose `active` is false, or -1 when all are in use.
 template <typename Pool>
