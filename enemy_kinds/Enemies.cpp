@@ -27,12 +27,12 @@ constexpr int kFighterSpeedSpread = 45;
 constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
 constexpr float kFighterFlapRate = 8.0f;   // rad/s of `phase`
 
-constexpr Color kFighterShotOuter = {255, 161, 0, 255};   // ORANGE
-constexpr Color kFighterShotMiddle = {230, 41, 55, 255};  // RED
-constexpr Color kFighterShotCore = {253, 249, 0, 255};    // YELLOW
-constexpr Color kFighterWingColor = {230, 41, 55, 255};   // RED
-constexpr Color kFighterBodyColor = {255, 161, 0, 255};   // ORANGE
-constexpr Color kFighterLightColor = {253, 249, 0, 255};  // YELLOW
+constexpr Color kFighterShotOuter = ORANGE;
+constexpr Color kFighterShotMiddle = RED;
+constexpr Color kFighterShotCore = YELLOW;
+constexpr Color kFighterWingColor = RED;
+constexpr Color kFighterBodyColor = ORANGE;
+constexpr Color kFighterLightColor = YELLOW;
 
 //----------------------------------------------------------------------------------
 // Types and tables

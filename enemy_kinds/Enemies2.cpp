@@ -39,16 +39,16 @@ constexpr float kSaucerPulseRate = 7.0f;  // rad/s of `animPhase`
 constexpr float kSaucerMinX = 25.0f;      // px, limits of the centre
 constexpr float kSaucerMaxX = 775.0f;
 
-constexpr Color kSaucerShotOuter = {0, 82, 172, 255};   // DARKBLUE
+constexpr Color kSaucerShotOuter = DARKBLUE;
 constexpr Color kSaucerShotInner = {0, 102, 191, 255};
-constexpr Color kSaucerShotCore = {255, 255, 255, 255};  // WHITE
+constexpr Color kSaucerShotCore = WHITE;
 constexpr Color kSaucerRimColor = {45, 29, 100, 255};
 constexpr Color kSaucerHullColor = {98, 98, 98, 255};
 constexpr Color kSaucerBellyColor = {72, 40, 45, 255};
 constexpr Color kSaucerDomeColor = {198, 198, 198, 255};
-constexpr Color kSaucerGlintColor = {255, 255, 255, 255};  // WHITE
-constexpr Color kSaucerSideLights = {255, 161, 0, 255};    // ORANGE
-constexpr Color kSaucerLowerLights = {230, 41, 55, 255};   // RED
+constexpr Color kSaucerGlintColor = WHITE;
+constexpr Color kSaucerSideLights = ORANGE;
+constexpr Color kSaucerLowerLights = RED;
 
 //----------------------------------------------------------------------------------
 // Types and tables

@@ -31,18 +31,18 @@ constexpr float kOrbLaunchDrop = 12.0f;  // px below the centre where an orb sta
 constexpr float kOrbSpinRate = 12.0f;    // rad/s
 
 constexpr Color kOrbHaloColor = {253, 255, 197, 255};
-constexpr Color kOrbShellColor = {0, 121, 241, 255};    // BLUE
-constexpr Color kOrbInnerColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kOrbCoreColor = {255, 255, 255, 255};   // WHITE
-constexpr Color kOrbLongSpoke = {255, 255, 255, 255};   // WHITE
+constexpr Color kOrbShellColor = BLUE;
+constexpr Color kOrbInnerColor = SKYBLUE;
+constexpr Color kOrbCoreColor = WHITE;
+constexpr Color kOrbLongSpoke = WHITE;
 constexpr Color kOrbShortSpoke = {121, 121, 121, 255};
 constexpr Color kCruiserArmourColor = {91, 91, 91, 255};
 constexpr Color kCruiserHullColor = {185, 46, 46, 255};
 constexpr Color kCruiserDeckColor = {114, 31, 43, 255};
 constexpr Color kCruiserBridgeColor = {146, 146, 146, 255};
 constexpr Color kCruiserWindowColor = {238, 238, 238, 255};
-constexpr Color kCruiserSideLights = {255, 161, 0, 255};   // ORANGE
-constexpr Color kCruiserLowerLights = {230, 41, 55, 255};  // RED
+constexpr Color kCruiserSideLights = ORANGE;
+constexpr Color kCruiserLowerLights = RED;
 
 //----------------------------------------------------------------------------------
 // Types

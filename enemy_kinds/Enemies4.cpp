@@ -34,16 +34,16 @@ constexpr float kBoltLife = 2.8f;     // s
 constexpr float kBoltSpinRate = 18.0f;  // rad/s
 
 constexpr Color kBoltGlowColor = {200, 0, 255, 255};
-constexpr Color kBoltBodyColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kBoltCoreColor = {255, 255, 255, 255};  // WHITE
-constexpr Color kHullEdgeColor = {112, 31, 126, 255};   // DARKPURPLE
-constexpr Color kHullTrimColor = {200, 122, 255, 255};  // PURPLE
+constexpr Color kBoltBodyColor = SKYBLUE;
+constexpr Color kBoltCoreColor = WHITE;
+constexpr Color kHullEdgeColor = DARKPURPLE;
+constexpr Color kHullTrimColor = PURPLE;
 constexpr Color kHullFillColor = {34, 10, 48, 255};
-constexpr Color kPodRingColor = {112, 31, 126, 255};    // DARKPURPLE
-constexpr Color kPodLightColor = {255, 161, 0, 255};    // ORANGE
-constexpr Color kNoseLightColor = {230, 41, 55, 255};   // RED
-constexpr Color kCoreGlowColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kCoreColor = {255, 255, 255, 255};      // WHITE
+constexpr Color kPodRingColor = DARKPURPLE;
+constexpr Color kPodLightColor = ORANGE;
+constexpr Color kNoseLightColor = RED;
+constexpr Color kCoreGlowColor = SKYBLUE;
+constexpr Color kCoreColor = WHITE;
 
 //----------------------------------------------------------------------------------
 // Types and tables

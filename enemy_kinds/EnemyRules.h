@@ -23,8 +23,8 @@
 // NOTE: an aim shorter than this has no usable direction, so the shot is held.
 constexpr float kMinAimLength = 0.001f;  // px
 
-constexpr Color kBarBackColor = {80, 80, 80, 255};  // DARKGRAY
-constexpr Color kBarFillColor = {0, 228, 48, 255};  // GREEN
+constexpr Color kBarBackColor = DARKGRAY;
+constexpr Color kBarFillColor = GREEN;
 
 //----------------------------------------------------------------------------------
 // Types

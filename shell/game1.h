@@ -13,6 +13,8 @@ enum GameState {
 };
 
 constexpr int kVersionTextSize = 256;  // characters, terminating zero included
+// How long the studio logo shows before the game logo fades in.
+constexpr float kStudioLogoSeconds = 4.0f;  // s
 
 extern int state;
 extern bool gamePaused;

@@ -26,7 +26,6 @@
 #include "shell/menu.h"
 
 // ---- Constants ---------------------------------------------------------------
-constexpr float kStudioLogoSeconds = 4.0f;
 constexpr float kGameLogoFadeSeconds = 1.0f;
 constexpr float kLevelIntroSeconds = 3.0f;
 constexpr float kCountdownStepSeconds = 1.0f;
