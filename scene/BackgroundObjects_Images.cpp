@@ -101,7 +101,7 @@ void BackgroundObjects_Images_Reset() { PrepareRound(); }
 // Starts the passes whose trigger the score has reached and moves the passing images.
 // An image enters with its bottom edge on the window's top edge.
 void BackgroundObjects_Images_Update(float dt) {
-    if (state != STATE_PLAYING) return;
+    if (shell.state != STATE_PLAYING) return;
     const int score = Progression_GetScore();
     for (std::size_t i = 0; i < kImageCount; i++) {
         if (imageDefinitions[i].triggerScore <= score && !imageTriggered[i]) {
