@@ -20,13 +20,13 @@ namespace {
 //----------------------------------------------------------------------------------
 
 constexpr int kStreamSampleRate = 22050;  // frames per second, mono, 16-bit
-constexpr float kStreamSampleRateF = 22050.0f;
+constexpr float kStreamSampleRateF = static_cast<float>(kStreamSampleRate);
 constexpr int kStreamSampleBits = 16;
 constexpr int kStreamChannels = 1;
 
 // One block fills one half of the stream's double buffer.
 constexpr int kBlockFrames = 4096;
-constexpr float kBlockSeconds = 4096.0f / 22050.0f;  // 0.18575963 s of song a block
+constexpr float kBlockSeconds = static_cast<float>(kBlockFrames) / kStreamSampleRateF;  // 0.18575963 s
 
 constexpr float kSongEndSeconds = 180.0f;     // then silent blocks...
 constexpr float kSilenceEndSeconds = 184.0f;  // ...until here, then the song again

@@ -31,7 +31,7 @@ void StartRound(int startScore) {
     BackgroundObjects_Images_StartRound();
     Level1_Init();
     Progression_Update();
-    state = STATE_PLAYING;
+    shell.state = STATE_PLAYING;
 }
 
 // The backdrop's share of a playing frame, in the game flow's order.

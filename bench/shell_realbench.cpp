@@ -53,8 +53,8 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 // cleared, both presented.
 void BM_ShellFloorFrame(benchmark::State &st) {
     OpenGame();
-    logoShowing = true;
-    logoStage = 2;
+    shell.logoShowing = true;
+    shell.logoStage = 2;
     const Texture2D studio = studioLogo, title = gameLogo;
     studioLogo = Texture2D{};
     gameLogo = Texture2D{};
@@ -69,9 +69,9 @@ BENCHMARK(BM_ShellFloorFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // pictures at once, both groups of ruins, the plates and the stars.
 void PrepareBusyRound() {
     OpenGame();
-    logoShowing = false;
-    state = STATE_PLAYING;
-    gamePaused = false;
+    shell.logoShowing = false;
+    shell.state = STATE_PLAYING;
+    shell.gamePaused = false;
     InitialiseGameRound(kBusyScore);
     // Let all three pictures make their pass together: triggered from a start
     // of 0, then the score jumps past all of their triggers.
@@ -117,11 +117,11 @@ void FillPools() {
 // part of the busiest frame that no pool or enemy adds.
 void BM_BusiestBackdropFrame(benchmark::State &st) {
     PrepareBusyRound();
-    state = STATE_COUNTDOWN;
-    countdownNumber = 3;
+    shell.state = STATE_COUNTDOWN;
+    shell.countdownNumber = 3;
     Game_Draw();
     for (auto _ : st) Game_Draw();
-    state = STATE_PLAYING;
+    shell.state = STATE_PLAYING;
 }
 BENCHMARK(BM_BusiestBackdropFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

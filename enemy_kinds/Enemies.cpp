@@ -9,7 +9,6 @@
 
 #include "enemy_kinds/EnemyRules.h"
 #include "pickups/PowerUps.h"
-#include "pickups/coins.h"
 #include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
@@ -17,8 +16,7 @@
 //----------------------------------------------------------------------------------
 namespace {
 
-constexpr int kFighterPoolSize = 40;
-constexpr int kFighterShotPoolSize = 60;
+constexpr const EnemyKind &kFighter = kEnemyKinds[kFighterRow];
 
 constexpr float kFirstFormationDelay = 0.5f;  // s after Enemies_Init
 constexpr float kFormationDelayBase = 2.0f;   // s, plus r(0, 20) tenths
@@ -26,30 +24,15 @@ constexpr int kFormationDelayTenths = 20;
 
 constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus r(0, 45)
 constexpr int kFighterSpeedSpread = 45;
-constexpr int kFighterBaseHp = 2;
-constexpr int kFighterToughHp = 3;
-constexpr int kFighterToughChance = 14;    // r(0, 100) <= 14
 constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
-constexpr float kFighterFireDelayBase = 1.5f;  // s
-constexpr float kFighterFireDelaySpan = 2.0f;  // s, in hundredths
-constexpr float kFighterFlapRate = 8.0f;       // rad/s of `phase`
-constexpr float kFighterExitY = 660.0f;        // px, 60 below the window
+constexpr float kFighterFlapRate = 8.0f;   // rad/s of `phase`
 
-constexpr float kFighterShotSpeed = 220.0f;  // px/s
-constexpr ShotRules kFighterShotRules = {20.0f, 31.0f, 2};  // freed 20 px outside; strike within 31 px for 2
-
-constexpr float kFighterHitRadius = 25.0f;      // px, bullets and rockets
-constexpr float kFighterContactRadius = 38.0f;  // px
-constexpr int kFighterContactDamage = 2;
-constexpr int kFighterPoints = 100;
-constexpr int kFighterCoinChance = 11;  // r(1, 100) <= 11
-
-constexpr Color kFighterShotOuter = {255, 161, 0, 255};   // ORANGE
-constexpr Color kFighterShotMiddle = {230, 41, 55, 255};  // RED
-constexpr Color kFighterShotCore = {253, 249, 0, 255};    // YELLOW
-constexpr Color kFighterWingColor = {230, 41, 55, 255};   // RED
-constexpr Color kFighterBodyColor = {255, 161, 0, 255};   // ORANGE
-constexpr Color kFighterLightColor = {253, 249, 0, 255};  // YELLOW
+constexpr Color kFighterShotOuter = ORANGE;
+constexpr Color kFighterShotMiddle = RED;
+constexpr Color kFighterShotCore = YELLOW;
+constexpr Color kFighterWingColor = RED;
+constexpr Color kFighterBodyColor = ORANGE;
+constexpr Color kFighterLightColor = YELLOW;
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -97,8 +80,8 @@ constexpr std::array<Formation, 4> kFormations = {{
 //----------------------------------------------------------------------------------
 // Global variables
 //----------------------------------------------------------------------------------
-std::array<Enemy, kFighterPoolSize> enemies{};
-std::array<EnemyBullet, kFighterShotPoolSize> enemyBullets{};
+std::array<Enemy, kFighter.poolSize> enemies{};
+std::array<EnemyBullet, kFighter.shotPoolSize> enemyBullets{};
 int formationType = 0;
 float spawnTimer = kFirstFormationDelay;
 int score = 0;
@@ -106,8 +89,6 @@ int score = 0;
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
-
-float NextFighterFireDelay() { return RandomSpan(kFighterFireDelayBase, kFighterFireDelaySpan); }
 
 // The next formation of the catalogue; fighters that find no free slot are dropped.
 void SpawnNextFormation() {
@@ -124,18 +105,18 @@ void SpawnNextFormation() {
         fighter.vx = 0.0f;
         // NOTE: the draws come in this order: speed, toughness, phase, shooter, delay.
         fighter.vy = kFighterMinSpeed + static_cast<float>(GetRandomValue(0, kFighterSpeedSpread));
-        fighter.hp = RollAtMost(0, 100, kFighterToughChance) ? kFighterToughHp : kFighterBaseHp;
+        fighter.hp = NewEnemyHp(kFighter);
         fighter.phase = RandomPhase();
         fighter.canShoot = RollAtMost(0, 100, kFighterShooterChance);
         fighter.active = true;
-        fighter.fireTimer = NextFighterFireDelay();
+        fighter.fireTimer = NextFireDelay(kFighter);
     }
 }
 
 // Explosion, sound, points and the chances of a coin and a shield power-up.
 void FighterDestroyed(const Enemy &fighter) {
-    ExplodeAndScore(fighter.x, fighter.y, score, kFighterPoints);
-    if (RollAtMost(1, 100, kFighterCoinChance)) Coins_Spawn(fighter.x, fighter.y);
+    ExplodeAndScore(fighter.x, fighter.y, score, kFighter);
+    DropCoin(kFighter, fighter.x, fighter.y);
     PowerUps_SpawnShield(fighter.x, fighter.y);
 }
 
@@ -168,25 +149,24 @@ void Enemies_Update(float dt, Player *player) {
         fighter.x += fighter.vx * dt;
         fighter.y += fighter.vy * dt;
         fighter.phase += kFighterFlapRate * dt;
-        RunFireTimer(
-            fighter.canShoot, fighter.fireTimer, dt, *player,
-            [&] { FireEnemyBullet(enemyBullets, fighter.x, fighter.y, *player, kFighterShotSpeed); },
-            NextFighterFireDelay);
-        if (fighter.y > kFighterExitY) fighter.active = false;
+        RunFireTimer(fighter.canShoot, fighter.fireTimer, dt, *player, kFighter, [&] {
+            FireEnemyBullet(enemyBullets, fighter.x, fighter.y, *player, kFighter.shotSpeed);
+        });
+        if (fighter.y > kFighter.exitY) fighter.active = false;
     }
 
-    UpdateEnemyBullets(enemyBullets, dt, player, kFighterShotRules);
+    UpdateEnemyBullets(enemyBullets, dt, player, kFighter.shot);
 }
 
 // The player's bullets, then the rockets, against the fighters.
 void Enemies_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies, bullets, kFighterHitRadius, NoReaction{}, FighterDestroyed);
-    RocketHitPass(enemies, kFighterHitRadius, NoReaction{}, FighterDestroyed);
+    BulletHitPass(enemies, bullets, kFighter, NoReaction{}, FighterDestroyed);
+    RocketHitPass(enemies, kFighter, NoReaction{}, FighterDestroyed);
 }
 
 // Fighters ramming the ship.
 void Enemies_CheckPlayerCollision(Player *player) {
-    ContactPass(enemies, player, kFighterContactRadius, kFighterContactDamage);
+    ContactPass(enemies, player, kFighter);
 }
 
 // The shots first, then the fighters pointing down at the ship.

@@ -9,7 +9,6 @@
 
 #include "enemy_kinds/EnemyRules.h"
 #include "pickups/PowerUps2.h"
-#include "pickups/coins.h"
 #include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
@@ -17,8 +16,7 @@
 //----------------------------------------------------------------------------------
 namespace {
 
-constexpr int kSaucerPoolSize = 30;
-constexpr int kSaucerShotPoolSize = 40;
+constexpr const EnemyKind &kSaucer = kEnemyKinds[kSaucerRow];
 
 constexpr float kFirstWaveDelay = 5.0f;  // s after Enemies2_Init
 constexpr float kWaveDelayBase = 5.0f;   // s, plus r(0, 40) tenths
@@ -37,35 +35,20 @@ constexpr float kWobbleAmpSpan = 22.0f;     // px
 constexpr float kWobbleMinFreq = 1.5f;      // rad/s
 constexpr float kWobbleFreqSpan = 2.0f;     // rad/s
 constexpr float kWobblePhaseSpan = 6.2831855f;  // rad
-constexpr int kSaucerBaseHp = 4;
-constexpr int kSaucerToughHp = 6;
-constexpr int kSaucerToughChance = 19;         // r(0, 100) <= 19
-constexpr float kSaucerFireDelayBase = 1.8f;   // s
-constexpr float kSaucerFireDelaySpan = 5.0f;   // s, in hundredths
-constexpr float kSaucerPulseRate = 7.0f;       // rad/s of `animPhase`
-constexpr float kSaucerMinX = 25.0f;           // px, limits of the centre
+constexpr float kSaucerPulseRate = 7.0f;  // rad/s of `animPhase`
+constexpr float kSaucerMinX = 25.0f;      // px, limits of the centre
 constexpr float kSaucerMaxX = 775.0f;
-constexpr float kSaucerExitY = 660.0f;  // px
 
-constexpr float kSaucerShotSpeed = 420.0f;  // px/s
-constexpr ShotRules kSaucerShotRules = {20.0f, 30.5f, 2};  // freed 20 px outside; strike within 30.5 px for 2
-
-constexpr float kSaucerHitRadius = 27.0f;      // px, bullets and rockets
-constexpr float kSaucerContactRadius = 52.0f;  // px
-constexpr int kSaucerContactDamage = 2;
-constexpr int kSaucerPoints = 100;
-constexpr int kSaucerCoinChance = 11;  // r(1, 100) <= 11
-
-constexpr Color kSaucerShotOuter = {0, 82, 172, 255};   // DARKBLUE
+constexpr Color kSaucerShotOuter = DARKBLUE;
 constexpr Color kSaucerShotInner = {0, 102, 191, 255};
-constexpr Color kSaucerShotCore = {255, 255, 255, 255};  // WHITE
+constexpr Color kSaucerShotCore = WHITE;
 constexpr Color kSaucerRimColor = {45, 29, 100, 255};
 constexpr Color kSaucerHullColor = {98, 98, 98, 255};
 constexpr Color kSaucerBellyColor = {72, 40, 45, 255};
 constexpr Color kSaucerDomeColor = {198, 198, 198, 255};
-constexpr Color kSaucerGlintColor = {255, 255, 255, 255};  // WHITE
-constexpr Color kSaucerSideLights = {255, 161, 0, 255};    // ORANGE
-constexpr Color kSaucerLowerLights = {230, 41, 55, 255};   // RED
+constexpr Color kSaucerGlintColor = WHITE;
+constexpr Color kSaucerSideLights = ORANGE;
+constexpr Color kSaucerLowerLights = RED;
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -115,8 +98,8 @@ constexpr std::array<float (*)(const Enemy2 &), 5> kPathOffsets = {{
 //----------------------------------------------------------------------------------
 // Global variables
 //----------------------------------------------------------------------------------
-std::array<Enemy2, kSaucerPoolSize> enemies2{};
-std::array<EnemyBullet, kSaucerShotPoolSize> enemy2Bullets{};
+std::array<Enemy2, kSaucer.poolSize> enemies2{};
+std::array<EnemyBullet, kSaucer.shotPoolSize> enemy2Bullets{};
 int formationType2 = 0;
 float spawnTimer2 = kFirstWaveDelay;
 int score2 = 0;
@@ -124,8 +107,6 @@ int score2 = 0;
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
-
-float NextSaucerFireDelay() { return RandomSpan(kSaucerFireDelayBase, kSaucerFireDelaySpan); }
 
 // A wave on the next path, spread evenly from x 90 to 710; saucers that find
 // no free slot are dropped.
@@ -149,20 +130,19 @@ void SpawnNextWave() {
         saucer.phaseOffset = kWavePhaseStep * static_cast<float>(i) / static_cast<float>(n);
         saucer.wobbleAmp = RandomSpan(kWobbleMinAmp, kWobbleAmpSpan);
         saucer.wobbleFreq = RandomSpan(kWobbleMinFreq, kWobbleFreqSpan);
-        saucer.hp = kSaucerBaseHp;
         saucer.wobblePhase = RandomSpan(0.0f, kWobblePhaseSpan);
-        if (RollAtMost(0, 100, kSaucerToughChance)) saucer.hp = kSaucerToughHp;
+        saucer.hp = NewEnemyHp(kSaucer);
         saucer.animPhase = RandomPhase();
         saucer.canShoot = true;
         saucer.active = true;
-        saucer.fireTimer = NextSaucerFireDelay();
+        saucer.fireTimer = NextFireDelay(kSaucer);
     }
 }
 
 // Explosion, sound, points and the chances of a coin and a weapon power-up.
 void SaucerDestroyed(const Enemy2 &saucer) {
-    ExplodeAndScore(saucer.x, saucer.y, score2, kSaucerPoints);
-    if (RollAtMost(1, 100, kSaucerCoinChance)) Coins_Spawn(saucer.x, saucer.y);
+    ExplodeAndScore(saucer.x, saucer.y, score2, kSaucer);
+    DropCoin(kSaucer, saucer.x, saucer.y);
     PowerUps2_SpawnWeapon(saucer.x, saucer.y);
 }
 
@@ -197,25 +177,24 @@ void Enemies2_Update(float dt, Player *player) {
         const float wobble = saucer.wobbleAmp * std::sin(saucer.wobbleFreq * saucer.time + saucer.wobblePhase);
         saucer.x = std::clamp(saucer.baseX + offset + wobble, kSaucerMinX, kSaucerMaxX);
         saucer.animPhase += kSaucerPulseRate * dt;
-        RunFireTimer(
-            saucer.canShoot, saucer.fireTimer, dt, *player,
-            [&] { FireEnemyBullet(enemy2Bullets, saucer.x, saucer.y, *player, kSaucerShotSpeed); },
-            NextSaucerFireDelay);
-        if (saucer.y > kSaucerExitY) saucer.active = false;
+        RunFireTimer(saucer.canShoot, saucer.fireTimer, dt, *player, kSaucer, [&] {
+            FireEnemyBullet(enemy2Bullets, saucer.x, saucer.y, *player, kSaucer.shotSpeed);
+        });
+        if (saucer.y > kSaucer.exitY) saucer.active = false;
     }
 
-    UpdateEnemyBullets(enemy2Bullets, dt, player, kSaucerShotRules);
+    UpdateEnemyBullets(enemy2Bullets, dt, player, kSaucer.shot);
 }
 
 // The player's bullets, then the rockets, against the saucers.
 void Enemies2_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies2, bullets, kSaucerHitRadius, NoReaction{}, SaucerDestroyed);
-    RocketHitPass(enemies2, kSaucerHitRadius, NoReaction{}, SaucerDestroyed);
+    BulletHitPass(enemies2, bullets, kSaucer, NoReaction{}, SaucerDestroyed);
+    RocketHitPass(enemies2, kSaucer, NoReaction{}, SaucerDestroyed);
 }
 
 // Saucers ramming the ship.
 void Enemies2_CheckPlayerCollision(Player *player) {
-    ContactPass(enemies2, player, kSaucerContactRadius, kSaucerContactDamage);
+    ContactPass(enemies2, player, kSaucer);
 }
 
 // The shots first, then the saucers with their breathing outer rims.

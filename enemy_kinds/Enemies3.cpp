@@ -8,7 +8,6 @@
 
 #include "audio/Sounds.h"
 #include "enemy_kinds/EnemyRules.h"
-#include "pickups/coins.h"
 #include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
@@ -16,8 +15,7 @@
 //----------------------------------------------------------------------------------
 namespace {
 
-constexpr int kCruiserPoolSize = 6;
-constexpr int kOrbPoolSize = 20;
+constexpr const EnemyKind &kCruiser = kEnemyKinds[kCruiserRow];
 
 constexpr float kFirstCruiserCheck = 1.5f;   // s after Enemies3_Init
 constexpr float kCruiserCheckPeriod = 8.0f;  // s between spawn checks
@@ -25,37 +23,26 @@ constexpr int kCruiserMinX = 100;            // px, r(100, 700)
 constexpr int kCruiserMaxX = 700;
 constexpr float kCruiserStartY = -60.0f;  // px
 constexpr float kCruiserSpeed = 65.0f;    // px/s, downwards
-constexpr int kCruiserHp = 32;
 constexpr float kCruiserSwayAmp = 28.0f;     // px
 constexpr float kCruiserSwayFreq = 0.75f;    // rad/s
 constexpr float kCruiserPulseRate = 5.0f;    // rad/s of `animPhase`
-constexpr float kCruiserFireDelayBase = 1.4f;  // s
-constexpr float kCruiserFireDelaySpan = 1.6f;  // s, in hundredths
-constexpr float kCruiserExitY = 670.0f;        // px
 
-constexpr float kOrbSpeed = 330.0f;      // px/s
 constexpr float kOrbLaunchDrop = 12.0f;  // px below the centre where an orb starts
 constexpr float kOrbSpinRate = 12.0f;    // rad/s
-constexpr ShotRules kOrbRules = {40.0f, 34.0f, 3};  // freed 40 px outside; strike within 34 px for 3
-
-constexpr float kCruiserHitRadius = 52.0f;      // px, bullets and rockets
-constexpr float kCruiserContactRadius = 77.0f;  // px
-constexpr int kCruiserContactDamage = 3;
-constexpr int kCruiserPoints = 500;
 
 constexpr Color kOrbHaloColor = {253, 255, 197, 255};
-constexpr Color kOrbShellColor = {0, 121, 241, 255};    // BLUE
-constexpr Color kOrbInnerColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kOrbCoreColor = {255, 255, 255, 255};   // WHITE
-constexpr Color kOrbLongSpoke = {255, 255, 255, 255};   // WHITE
+constexpr Color kOrbShellColor = BLUE;
+constexpr Color kOrbInnerColor = SKYBLUE;
+constexpr Color kOrbCoreColor = WHITE;
+constexpr Color kOrbLongSpoke = WHITE;
 constexpr Color kOrbShortSpoke = {121, 121, 121, 255};
 constexpr Color kCruiserArmourColor = {91, 91, 91, 255};
 constexpr Color kCruiserHullColor = {185, 46, 46, 255};
 constexpr Color kCruiserDeckColor = {114, 31, 43, 255};
 constexpr Color kCruiserBridgeColor = {146, 146, 146, 255};
 constexpr Color kCruiserWindowColor = {238, 238, 238, 255};
-constexpr Color kCruiserSideLights = {255, 161, 0, 255};   // ORANGE
-constexpr Color kCruiserLowerLights = {230, 41, 55, 255};  // RED
+constexpr Color kCruiserSideLights = ORANGE;
+constexpr Color kCruiserLowerLights = RED;
 
 //----------------------------------------------------------------------------------
 // Types
@@ -87,16 +74,14 @@ struct Enemy3Bullet {
 //----------------------------------------------------------------------------------
 // Global variables
 //----------------------------------------------------------------------------------
-std::array<Enemy3, kCruiserPoolSize> enemies3{};
-std::array<Enemy3Bullet, kOrbPoolSize> enemy3Bullets{};
+std::array<Enemy3, kCruiser.poolSize> enemies3{};
+std::array<Enemy3Bullet, kCruiser.shotPoolSize> enemy3Bullets{};
 float spawnTimer3 = kFirstCruiserCheck;
 int score3 = 0;
 
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
-
-float NextCruiserFireDelay() { return RandomSpan(kCruiserFireDelayBase, kCruiserFireDelaySpan); }
 
 // A new cruiser above the window at a random x; the draws come in field order.
 void SpawnCruiser() {
@@ -109,9 +94,9 @@ void SpawnCruiser() {
     cruiser.vy = kCruiserSpeed;
     cruiser.time = 0.0f;
     cruiser.wobblePhase = RandomAngle();
-    cruiser.hp = kCruiserHp;
+    cruiser.hp = NewEnemyHp(kCruiser);
     cruiser.canShoot = true;
-    cruiser.fireTimer = NextCruiserFireDelay();
+    cruiser.fireTimer = NextFireDelay(kCruiser);
     cruiser.active = true;
     cruiser.animPhase = RandomPhase();
 }
@@ -120,7 +105,8 @@ void SpawnCruiser() {
 void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
     const AimedShot shot = AimAtShip(enemy3Bullets, cruiser.x, cruiser.y, player);
     if (shot.slot < 0) return;
-    enemy3Bullets[shot.slot] = {cruiser.x, cruiser.y + kOrbLaunchDrop, shot.dirX * kOrbSpeed, shot.dirY * kOrbSpeed,
+    enemy3Bullets[shot.slot] = {cruiser.x, cruiser.y + kOrbLaunchDrop, shot.dirX * kCruiser.shotSpeed,
+                                shot.dirY * kCruiser.shotSpeed,
                                 RandomPhase(), true};
 }
 
@@ -128,8 +114,8 @@ void CruiserHitByBullet(const Enemy3 &) { Sounds_PlayEnemy3Hit(); }
 
 // Explosion, sound, points and a coin.
 void CruiserDestroyed(const Enemy3 &cruiser) {
-    ExplodeAndScore(cruiser.x, cruiser.y, score3, kCruiserPoints);
-    Coins_Spawn(cruiser.x, cruiser.y);
+    ExplodeAndScore(cruiser.x, cruiser.y, score3, kCruiser);
+    DropCoin(kCruiser, cruiser.x, cruiser.y);
 }
 
 }  // namespace
@@ -150,10 +136,7 @@ void Enemies3_Init() {
 void Enemies3_Update(float dt, Player *player) {
     spawnTimer3 -= dt;
     // NOTE: only a check re-arms the timer, so an opening gate checks at once.
-    if (Progression_IsEnemy3Active() && spawnTimer3 <= 0.0f) {
-        if (!AnyActive(enemies3)) SpawnCruiser();
-        spawnTimer3 = kCruiserCheckPeriod;
-    }
+    if (Progression_IsEnemy3Active()) RunSpawnCheck(enemies3, spawnTimer3, kCruiserCheckPeriod, SpawnCruiser);
 
     for (Enemy3 &cruiser : enemies3) {
         if (!cruiser.active) continue;
@@ -161,12 +144,11 @@ void Enemies3_Update(float dt, Player *player) {
         cruiser.y += cruiser.vy * dt;
         cruiser.x = cruiser.baseX + kCruiserSwayAmp * std::sin(kCruiserSwayFreq * cruiser.time + cruiser.wobblePhase);
         cruiser.animPhase += kCruiserPulseRate * dt;
-        RunFireTimer(cruiser.canShoot, cruiser.fireTimer, dt, *player, [&] { FireOrbAt(cruiser, *player); },
-                     NextCruiserFireDelay);
-        if (cruiser.y > kCruiserExitY) cruiser.active = false;
+        RunFireTimer(cruiser.canShoot, cruiser.fireTimer, dt, *player, kCruiser, [&] { FireOrbAt(cruiser, *player); });
+        if (cruiser.y > kCruiser.exitY) cruiser.active = false;
     }
 
-    UpdateShots(enemy3Bullets, dt, player, kOrbRules, [](Enemy3Bullet &orb, float step) {
+    UpdateShots(enemy3Bullets, dt, player, kCruiser.shot, [](Enemy3Bullet &orb, float step) {
         orb.x += orb.vx * step;
         orb.y += orb.vy * step;
         orb.spin += kOrbSpinRate * step;
@@ -176,13 +158,13 @@ void Enemies3_Update(float dt, Player *player) {
 
 // The player's bullets (each one rings), then the rockets (silent), against the cruiser.
 void Enemies3_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies3, bullets, kCruiserHitRadius, CruiserHitByBullet, CruiserDestroyed);
-    RocketHitPass(enemies3, kCruiserHitRadius, NoReaction{}, CruiserDestroyed);
+    BulletHitPass(enemies3, bullets, kCruiser, CruiserHitByBullet, CruiserDestroyed);
+    RocketHitPass(enemies3, kCruiser, NoReaction{}, CruiserDestroyed);
 }
 
 // The cruiser ramming the ship.
 void Enemies3_CheckPlayerCollision(Player *player) {
-    ContactPass(enemies3, player, kCruiserContactRadius, kCruiserContactDamage);
+    ContactPass(enemies3, player, kCruiser);
 }
 
 // The orbs first, then the cruiser with its strength bar.
@@ -215,7 +197,7 @@ void Enemies3_Draw() {
         DrawCircleAt(x + 33.12f, y, 5.0f, kCruiserSideLights);
         DrawCircleAt(x - 18.0f, y + 19.0f, 5.0f, kCruiserLowerLights);
         DrawCircleAt(x + 18.0f, y + 19.0f, 5.0f, kCruiserLowerLights);
-        DrawStrengthBar(x - 25.0f, y - 47.0f, 50, 5, static_cast<float>(cruiser.hp) / kCruiserHp);
+        DrawStrengthBar(x - 25.0f, y - 47.0f, 50, 5, static_cast<float>(cruiser.hp) / static_cast<float>(kCruiser.hp));
     }
 }
 

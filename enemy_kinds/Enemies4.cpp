@@ -10,7 +10,6 @@
 #include "audio/Sounds.h"
 #include "enemy_kinds/EnemyRules.h"
 #include "pickups/PowerUps4.h"
-#include "pickups/coins.h"
 #include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
@@ -18,45 +17,33 @@
 //----------------------------------------------------------------------------------
 namespace {
 
-constexpr int kGunshipPoolSize = 4;
-constexpr int kBoltPoolSize = 32;
+constexpr const EnemyKind &kGunship = kEnemyKinds[kGunshipRow];
 
 constexpr float kFirstGunshipCheck = 1.8f;   // s of open gate after Enemies4_Init
 constexpr float kGunshipCheckPeriod = 9.0f;  // s between spawn checks
 constexpr float kGunshipSpeed = 69.0f;       // px/s along its course
-constexpr int kGunshipHp = 65;
 constexpr int kTurnRateMin = 60;   // hundredths of rad/s, r(60, 120)
 constexpr int kTurnRateMax = 120;
 constexpr float kSwaySpeed = 8.0f;     // px/s, greatest rocking across the course
 constexpr float kSwayFreq = 1.7f;      // rad/s
 constexpr float kGunshipPulseRate = 5.0f;       // rad/s of `animPhase`
-constexpr float kGunshipFireDelayBase = 1.1f;   // s
-constexpr float kGunshipFireDelaySpan = 1.3f;   // s, in hundredths
-constexpr float kGunshipExitY = 720.0f;  // px
 constexpr float kGunshipExitLeft = -140.0f;
 constexpr float kGunshipExitRight = 940.0f;
 
-constexpr float kBoltSpeed = 260.0f;  // px/s
 constexpr float kBoltLife = 2.8f;     // s
 constexpr float kBoltSpinRate = 18.0f;  // rad/s
-constexpr ShotRules kBoltRules = {50.0f, 25.0f, 3};  // freed 50 px outside; strike within 25 px for 3
-
-constexpr float kGunshipHitRadius = 68.0f;      // px, bullets and rockets
-constexpr float kGunshipContactRadius = 93.0f;  // px
-constexpr int kGunshipContactDamage = 4;
-constexpr int kGunshipPoints = 750;
 
 constexpr Color kBoltGlowColor = {200, 0, 255, 255};
-constexpr Color kBoltBodyColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kBoltCoreColor = {255, 255, 255, 255};  // WHITE
-constexpr Color kHullEdgeColor = {112, 31, 126, 255};   // DARKPURPLE
-constexpr Color kHullTrimColor = {200, 122, 255, 255};  // PURPLE
+constexpr Color kBoltBodyColor = SKYBLUE;
+constexpr Color kBoltCoreColor = WHITE;
+constexpr Color kHullEdgeColor = DARKPURPLE;
+constexpr Color kHullTrimColor = PURPLE;
 constexpr Color kHullFillColor = {34, 10, 48, 255};
-constexpr Color kPodRingColor = {112, 31, 126, 255};    // DARKPURPLE
-constexpr Color kPodLightColor = {255, 161, 0, 255};    // ORANGE
-constexpr Color kNoseLightColor = {230, 41, 55, 255};   // RED
-constexpr Color kCoreGlowColor = {102, 191, 255, 255};  // SKYBLUE
-constexpr Color kCoreColor = {255, 255, 255, 255};      // WHITE
+constexpr Color kPodRingColor = DARKPURPLE;
+constexpr Color kPodLightColor = ORANGE;
+constexpr Color kNoseLightColor = RED;
+constexpr Color kCoreGlowColor = SKYBLUE;
+constexpr Color kCoreColor = WHITE;
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -130,16 +117,14 @@ constexpr std::array<GunshipEntry, 3> kGunshipEntries = {{
 //----------------------------------------------------------------------------------
 // Global variables
 //----------------------------------------------------------------------------------
-std::array<Enemy4, kGunshipPoolSize> enemies4{};
-std::array<Enemy4Bullet, kBoltPoolSize> enemy4Bullets{};
+std::array<Enemy4, kGunship.poolSize> enemies4{};
+std::array<Enemy4Bullet, kGunship.shotPoolSize> enemy4Bullets{};
 float spawnTimer4 = kFirstGunshipCheck;
 int score4 = 0;
 
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
-
-float NextGunshipFireDelay() { return RandomSpan(kGunshipFireDelayBase, kGunshipFireDelaySpan); }
 
 // A point of the gunship's hull on the screen, with right r = (cos a, sin a)
 // and nose f = (sin a, -cos a).
@@ -166,9 +151,9 @@ void SpawnGunship() {
     if (GetRandomValue(0, 1) == 0) gunship.turnRate = -gunship.turnRate;
     gunship.time = 0.0f;
     gunship.swayPhase = RandomAngle();
-    gunship.hp = kGunshipHp;
+    gunship.hp = NewEnemyHp(kGunship);
     gunship.canShoot = true;
-    gunship.fireTimer = NextGunshipFireDelay();
+    gunship.fireTimer = NextFireDelay(kGunship);
     gunship.animPhase = RandomAngle();
     gunship.active = true;
 }
@@ -178,7 +163,7 @@ void Enemies4_SpawnBullet(Player *player, float x, float y) {
     if (player->destroyed) return;
     const AimedShot shot = AimAtShip(enemy4Bullets, x, y, *player);
     if (shot.slot < 0) return;
-    enemy4Bullets[shot.slot] = {x, y, shot.dirX, shot.dirY, kBoltSpeed, kBoltLife, RandomAngle(), true};
+    enemy4Bullets[shot.slot] = {x, y, shot.dirX, shot.dirY, kGunship.shotSpeed, kBoltLife, RandomAngle(), true};
 }
 
 // A volley of three: from the left muzzle, the core and the right muzzle.
@@ -218,8 +203,8 @@ void GunshipDestroyed(const Enemy4 &gunship) {
     PowerUps4_SpawnRocket(gunship.x, gunship.y);
     Effects_SpawnEnemy4Explosion(gunship.x, gunship.y);
     Sounds_PlayEnemy4Explosion();
-    score4 += kGunshipPoints;
-    Coins_Spawn(gunship.x, gunship.y);
+    score4 += kGunship.points;
+    DropCoin(kGunship, gunship.x, gunship.y);
 }
 
 // A bolt: two glowing lines along its course and a spark flickering across it.
@@ -258,7 +243,7 @@ void DrawGunship(const Enemy4 &gunship) {
     DrawCircleAt(gunship.x, gunship.y, 8.0f + 2.0f * std::sin(gunship.animPhase), kCoreGlowColor);
     DrawCircleAt(gunship.x, gunship.y, 3.0f, kCoreColor);
     DrawStrengthBar(gunship.x - 32.0f, gunship.y - 78.0f, 64, 5,
-                    static_cast<float>(gunship.hp) / static_cast<float>(kGunshipHp));
+                    static_cast<float>(gunship.hp) / static_cast<float>(kGunship.hp));
 }
 
 }  // namespace
@@ -279,7 +264,7 @@ void Enemies4_Init() {
 void Enemies4_Update(float dt, Player *player, bool gateOpen) {
     Sounds_UpdateEnemy4(AnyActive(enemies4));
 
-    UpdateShots(enemy4Bullets, dt, player, kBoltRules, [](Enemy4Bullet &bolt, float step) {
+    UpdateShots(enemy4Bullets, dt, player, kGunship.shot, [](Enemy4Bullet &bolt, float step) {
         bolt.x += bolt.dirX * bolt.speed * step;
         bolt.y += bolt.dirY * bolt.speed * step;
         bolt.life -= step;
@@ -291,17 +276,13 @@ void Enemies4_Update(float dt, Player *player, bool gateOpen) {
     if (!gateOpen) return;
 
     spawnTimer4 -= dt;
-    if (spawnTimer4 <= 0.0f) {
-        if (!AnyActive(enemies4)) SpawnGunship();
-        spawnTimer4 = kGunshipCheckPeriod;
-    }
+    RunSpawnCheck(enemies4, spawnTimer4, kGunshipCheckPeriod, SpawnGunship);
 
     for (Enemy4 &gunship : enemies4) {
         if (!gunship.active) continue;
         GunshipFly(gunship, dt);
-        RunFireTimer(gunship.canShoot, gunship.fireTimer, dt, *player, [&] { FireVolley(gunship, player); },
-                     NextGunshipFireDelay);
-        if (gunship.y > kGunshipExitY || gunship.x < kGunshipExitLeft || gunship.x > kGunshipExitRight) {
+        RunFireTimer(gunship.canShoot, gunship.fireTimer, dt, *player, kGunship, [&] { FireVolley(gunship, player); });
+        if (gunship.y > kGunship.exitY || gunship.x < kGunshipExitLeft || gunship.x > kGunshipExitRight) {
             gunship.active = false;
         }
     }
@@ -309,13 +290,13 @@ void Enemies4_Update(float dt, Player *player, bool gateOpen) {
 
 // The player's bullets, then the rockets; every hit rings.
 void Enemies4_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies4, bullets, kGunshipHitRadius, GunshipHit, GunshipDestroyed);
-    RocketHitPass(enemies4, kGunshipHitRadius, GunshipHit, GunshipDestroyed);
+    BulletHitPass(enemies4, bullets, kGunship, GunshipHit, GunshipDestroyed);
+    RocketHitPass(enemies4, kGunship, GunshipHit, GunshipDestroyed);
 }
 
 // The gunship ramming the ship.
 void Enemies4_CheckPlayerCollision(Player *player) {
-    ContactPass(enemies4, player, kGunshipContactRadius, kGunshipContactDamage);
+    ContactPass(enemies4, player, kGunship);
 }
 
 // The bolts first, then the gunships.

@@ -4,11 +4,13 @@
 // passes in its own radii, damage, delays and reactions.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "audio/Sounds.h"
 #include "enemy_kinds/Enemies.h"
 #include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
 #include "raylib.h"
 #include "shell/rules.h"
 #include "ship/effects.h"
@@ -18,13 +20,11 @@
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-constexpr float kFieldWidth = 800.0f;   // px, logical width of the playing field
-constexpr float kFieldHeight = 600.0f;  // px
 // NOTE: an aim shorter than this has no usable direction, so the shot is held.
 constexpr float kMinAimLength = 0.001f;  // px
 
-constexpr Color kBarBackColor = {80, 80, 80, 255};  // DARKGRAY
-constexpr Color kBarFillColor = {0, 228, 48, 255};  // GREEN
+constexpr Color kBarBackColor = DARKGRAY;
+constexpr Color kBarFillColor = GREEN;
 
 //----------------------------------------------------------------------------------
 // Types
@@ -45,6 +45,40 @@ struct ShotRules {
     float radius;  // px, strict circle test against the ship's centre
     int damage;    // shield points
 };
+
+// Everything in which the four enemy kinds differ as plain numbers, one row per
+// kind: the shared passes below read these, each kind's file keeps only its
+// formations, paths and drawing.
+struct EnemyKind {
+    int poolSize;         // enemies alive at once
+    int shotPoolSize;     // their shots in flight at once
+    int hp;               // hit points of a new enemy
+    int toughHp;          // hit points of a tough one
+    int toughChance;      // r(0, 100) <= this makes it tough; -1: never rolled
+    float fireDelayBase;  // s
+    float fireDelaySpan;  // s, in hundredths
+    float exitY;          // px, freed once below this line
+    float shotSpeed;      // px/s
+    ShotRules shot;
+    float hitRadius;      // px, the player's bullets and rockets
+    float contactRadius;  // px, ramming the ship
+    int contactDamage;    // shield points per ram
+    int points;           // for destroying one
+    int coinChance;       // r(1, 100) <= this drops a coin; 100: always, not rolled
+};
+
+// Rows of `kEnemyKinds`, in the order the kinds join the level.
+enum EnemyKindIndex { kFighterRow, kSaucerRow, kCruiserRow, kGunshipRow };
+
+// clang-format off
+inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
+    // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
+    {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
+    {30,   40,    4,  6,   19,    1.8f, 5.0f,  660.0f, 420.0f,    {20.0f, 30.5f, 2},          27.0f, 52.0f, 2, 100, 11},   // saucers
+    {6,    20,   32, 32,   -1,    1.4f, 1.6f,  670.0f, 330.0f,    {40.0f, 34.0f, 3},          52.0f, 77.0f, 3, 500, 100},  // cruiser
+    {4,    32,   65, 65,   -1,    1.1f, 1.3f,  720.0f, 260.0f,    {50.0f, 25.0f, 3},          68.0f, 93.0f, 4, 750, 100},  // gunship
+}};
+// clang-format on
 
 //----------------------------------------------------------------------------------
 // Circle test
@@ -76,6 +110,15 @@ inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) /
 
 // r(lo, hi) <= threshold: a chance rolled once.
 inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
+
+// The hit points of a new enemy of `kind`: tough by chance where the kind rolls.
+inline int NewEnemyHp(const EnemyKind &kind) {
+    if (kind.toughChance < 0) return kind.hp;
+    return RollAtMost(0, 100, kind.toughChance) ? kind.toughHp : kind.hp;
+}
+
+// The delay before a shooter of `kind` fires again.
+inline float NextFireDelay(const EnemyKind &kind) { return RandomSpan(kind.fireDelayBase, kind.fireDelaySpan); }
 
 //----------------------------------------------------------------------------------
 // Pools
@@ -120,15 +163,25 @@ void FireEnemyBullet(Pool &shots, float x, float y, const Player &player, float 
 }
 
 // Counts a shooter's timer down, but only while the ship is intact; when it
-// runs out the shooter fires and the timer is re-armed with a fresh delay,
-// whether or not a shot could leave (a full pool drops the shot, not the timer).
-template <typename Fire, typename NextDelay>
-void RunFireTimer(bool canShoot, float &fireTimer, float dt, const Player &player, Fire fire, NextDelay nextDelay) {
+// runs out the shooter fires and the timer is re-armed with a fresh delay of
+// its kind, whether or not a shot could leave (a full pool drops the shot, not
+// the timer).
+template <typename Fire>
+void RunFireTimer(bool canShoot, float &fireTimer, float dt, const Player &player, const EnemyKind &kind, Fire fire) {
     if (!canShoot || player.destroyed) return;
     fireTimer -= dt;
     if (fireTimer > 0.0f) return;
     fire();
-    fireTimer = nextDelay();
+    fireTimer = NextFireDelay(kind);
+}
+
+// The spawn check of the kinds that come one at a time: when the timer has run
+// out, a new one comes only if none is active, and the check re-arms the timer.
+template <typename Pool, typename Spawn>
+void RunSpawnCheck(const Pool &pool, float &spawnTimer, float period, Spawn spawn) {
+    if (spawnTimer > 0.0f) return;
+    if (!AnyActive(pool)) spawn();
+    spawnTimer = period;
 }
 
 // True when (x, y) lies beyond `margin` px outside the field on any side.
@@ -179,14 +232,15 @@ void DamageEnemy(Enemy &enemy, int damage, OnHit onHit, OnDestroyed onDestroyed)
 }
 
 // Each active player bullet, in pool order, hits the first active enemy in slot
-// order within `hitRadius`; the bullet is used up even when the enemy survives.
+// order within the kind's hit radius; the bullet is used up even when the enemy
+// survives.
 template <typename Pool, typename OnHit, typename OnDestroyed>
-void BulletHitPass(Pool &enemies, Bullet *bullets, float hitRadius, OnHit onHit, OnDestroyed onDestroyed) {
+void BulletHitPass(Pool &enemies, Bullet *bullets, const EnemyKind &kind, OnHit onHit, OnDestroyed onDestroyed) {
     for (int b = 0; b < kBulletPoolSize; b++) {
         Bullet &bullet = bullets[b];
         if (!bullet.active) continue;
         for (auto &enemy : enemies) {
-            if (!enemy.active || !InReach(bullet.x, bullet.y, enemy.x, enemy.y, hitRadius)) continue;
+            if (!enemy.active || !InReach(bullet.x, bullet.y, enemy.x, enemy.y, kind.hitRadius)) continue;
             bullet.active = false;
             DamageEnemy(enemy, 1, onHit, onDestroyed);
             break;
@@ -197,10 +251,10 @@ void BulletHitPass(Pool &enemies, Bullet *bullets, float hitRadius, OnHit onHit,
 // Each enemy still active, in slot order, asks the rockets once: at most one
 // rocket per enemy and pass, and its damage comes off the hit points.
 template <typename Pool, typename OnHit, typename OnDestroyed>
-void RocketHitPass(Pool &enemies, float hitRadius, OnHit onHit, OnDestroyed onDestroyed) {
+void RocketHitPass(Pool &enemies, const EnemyKind &kind, OnHit onHit, OnDestroyed onDestroyed) {
     for (auto &enemy : enemies) {
         if (!enemy.active) continue;
-        const int damage = PowerUps4_CheckRocketCollision(enemy.x, enemy.y, hitRadius);
+        const int damage = PowerUps4_CheckRocketCollision(enemy.x, enemy.y, kind.hitRadius);
         if (damage > 0) DamageEnemy(enemy, damage, onHit, onDestroyed);
     }
 }
@@ -208,20 +262,25 @@ void RocketHitPass(Pool &enemies, float hitRadius, OnHit onHit, OnDestroyed onDe
 // Every active enemy touching the intact ship rams it; the enemy is unharmed,
 // so the contact repeats each frame and the ship's hit cooldown decides.
 template <typename Pool>
-void ContactPass(const Pool &enemies, Player *player, float contactRadius, int damage) {
+void ContactPass(const Pool &enemies, Player *player, const EnemyKind &kind) {
     if (player->destroyed) return;
     for (const auto &enemy : enemies) {
-        if (enemy.active && InReach(enemy.x, enemy.y, player->x, player->y, contactRadius)) {
-            Player_TakeDamage(player, damage);
+        if (enemy.active && InReach(enemy.x, enemy.y, player->x, player->y, kind.contactRadius)) {
+            Player_TakeDamage(player, kind.contactDamage);
         }
     }
 }
 
-// The fireball and its sound where an enemy was destroyed, and its points.
-inline void ExplodeAndScore(float x, float y, int &score, int points) {
+// The fireball and its sound where an enemy was destroyed, and its kind's points.
+inline void ExplodeAndScore(float x, float y, int &score, const EnemyKind &kind) {
     Effects_SpawnExplosion(x, y);
     Sounds_PlayExplosion();
-    score += points;
+    score += kind.points;
+}
+
+// The coin a destroyed enemy of `kind` may leave at (x, y).
+inline void DropCoin(const EnemyKind &kind, float x, float y) {
+    if (kind.coinChance >= 100 || RollAtMost(1, 100, kind.coinChance)) Coins_Spawn(x, y);
 }
 
 // A reaction that does nothing, for kinds without a sound on a hit.

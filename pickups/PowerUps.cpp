@@ -21,7 +21,6 @@ constexpr float kRingWidth = 3.0f;        // px between the three circles
 constexpr int kLabelFontSize = 15;
 constexpr int kLabelRise = 8;             // px above the centre
 constexpr int kShieldGain = 5;            // points per pickup
-constexpr int kShieldMax = 30;
 
 constexpr const PowerUpKind &kShieldKind = kPowerUpKinds[POWERUP_SHIELD];
 

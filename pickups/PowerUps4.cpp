@@ -16,7 +16,6 @@ constexpr int kRocketPoolSize = 256;
 constexpr float kRocketSpeed = 420.0f;     // px/s
 constexpr float kRocketLifetime = 3.0f;    // s
 constexpr float kPairSpacing = 12.0f;      // px between stacked pairs
-constexpr float kFieldWidth = 800.0f;      // px, the game layer whatever the window
 constexpr float kOffFieldMargin = 40.0f;   // px beyond either edge
 constexpr float kHitReach = 8.0f;          // px added to the target's radius
 constexpr int kRocketDamage = 4;

@@ -9,13 +9,13 @@
 #include "raylib.h"
 #include "scene/Szene01_Progression_01.h"
 #include "shell/game1.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
 namespace {
 
-constexpr float kWindowBottom = 600.0f;  // px; an image whose top edge is here has left
 constexpr int kLayerBehindStars = 0;
 constexpr int kLayerInFrontOfStars = 1;
 
@@ -101,7 +101,7 @@ void BackgroundObjects_Images_Reset() { PrepareRound(); }
 // Starts the passes whose trigger the score has reached and moves the passing images.
 // An image enters with its bottom edge on the window's top edge.
 void BackgroundObjects_Images_Update(float dt) {
-    if (state != STATE_PLAYING) return;
+    if (shell.state != STATE_PLAYING) return;
     const int score = Progression_GetScore();
     for (std::size_t i = 0; i < kImageCount; i++) {
         if (imageDefinitions[i].triggerScore <= score && !imageTriggered[i]) {
@@ -111,7 +111,7 @@ void BackgroundObjects_Images_Update(float dt) {
         }
         if (imageActive[i]) {
             imageY[i] += imageDefinitions[i].speed * dt;
-            if (imageY[i] >= kWindowBottom) imageActive[i] = false;
+            if (imageY[i] >= kFieldHeight) imageActive[i] = false;
         }
     }
 }

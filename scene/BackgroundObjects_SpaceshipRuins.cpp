@@ -9,6 +9,7 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -18,7 +19,6 @@ namespace {
 constexpr int kRuinsACount = 8;
 constexpr int kRuinsBCount = 4;
 constexpr int kFractionSteps = 10000;   // a random fraction comes in steps of 1/10000
-constexpr float kWindowBottom = 600.0f;  // px; a ruin whose top has passed this is replaced
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -151,7 +151,7 @@ void UpdateGroup(const RuinGroup &group, float dt) {
         if (!ruin.active) continue;
         ruin.y += ruin.speed * dt;
         ruin.rotation += ruin.rotationSpeed * dt;  // group B's turning speed is 0
-        if (ruin.y - ruin.height > kWindowBottom) {
+        if (ruin.y - ruin.height > kFieldHeight) {
             const float gap = RandomIn(group.gapAbove);
             group.spawn(&ruin, -ruin.height - gap);
         }

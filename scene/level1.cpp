@@ -8,6 +8,7 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -107,11 +108,6 @@ float RandomGap() { return static_cast<float>(GetRandomValue(kMinGap, kMaxGap));
 
 // Plates move and show while their channel is active or still visible.
 bool PlatesShown() { return Progression_AreSteelPlatesActive() || Progression_GetSteelPlatesOpacity() > 0.0f; }
-
-Color WithAlpha(Color color, unsigned char alpha) {
-    color.a = alpha;
-    return color;
-}
 
 // NOTE: every rectangle of a plate shares the body's origin, so a part at offset
 // (dx, dy) sits that far from the body's top-left corner and turns with the body.

@@ -9,6 +9,7 @@
 #include "raylib.h"
 #include "scene/Szene01_Progression_01.h"
 #include "scene/Szene01_Progression_03.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -16,9 +17,6 @@
 namespace {
 
 constexpr int kStarsPerLayer = 100;
-constexpr int kFieldWidth = 800;    // px; a star's x is drawn from 0 to 799
-constexpr int kFieldHeight = 600;   // px; a star's y is drawn from 0 to 599
-constexpr float kWrapY = 600.0f;    // px; a star below this line starts again at the top
 constexpr float kTopY = 0.0f;       // px
 
 //----------------------------------------------------------------------------------
@@ -79,7 +77,7 @@ void InitLayer(StarLayer &layer, int minSpeed, int maxSpeed, int maxSize) {
 void UpdateLayer(StarLayer &layer, float dt) {
     for (Star &star : layer) {
         const float newY = star.y + star.speed * starSpeedMultiplier * dt;
-        if (newY > kWrapY) {
+        if (newY > kFieldHeight) {
             star.y = kTopY;
             star.x = static_cast<float>(GetRandomValue(0, kFieldWidth - 1));
         } else {

@@ -11,6 +11,7 @@
 #include "enemy_kinds/Enemies.h"
 #include "enemy_kinds/Enemies2.h"
 #include "enemy_kinds/Enemies3.h"
+#include "enemy_kinds/Enemies4.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
@@ -24,10 +25,9 @@
 #include "shell/HUDMotion.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
+#include "shell/rules.h"
 
 // ---- Constants ---------------------------------------------------------------
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
 constexpr const char *kWindowTitle = "Corvane Vandrel";
 constexpr int kTargetFps = 30;
 constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
@@ -40,17 +40,7 @@ constexpr const char *kDefaultVersionText = "Version unbekannt";
 constexpr const char *kVideoDrivers = "x11,wayland";
 
 // ---- Shell globals -----------------------------------------------------------
-int state = STATE_MENU;
-bool gamePaused = false;
-int menuSelection = 0;
-bool logoShowing = true;
-int logoStage = 0;
-float logoTimer = 0.0f;
-int countdownNumber = 4;
-float countdownTimer = 0.0f;
-float levelIntroTimer = 0.0f;
-float deathTimer = 0.0f;
-bool quitRequested = false;
+ShellState shell = kShellStart;
 Player player{};
 Bullet bullets[kBulletPoolSize]{};
 char versionText[kVersionTextSize] = "Version unbekannt";
@@ -74,22 +64,31 @@ void Game_ReadVersionText(const char *path, char *out, int size) {
     std::fclose(file);
 }
 
-// Initialises the modules in start-up order. The gunship, the coins, the
-// plates and the HUD motion are set up by each round instead.
-void Game_InitModules() {
-    Progression_Init();
-    BackgroundObjects_SpaceshipRuins_Init();
-    BackgroundObjects_Images_Init();
-    Stars_Init();
+void Game_ResetShell() { shell = kShellStart; }
+
+// The ship, its guns, and the four enemy kinds with their points.
+void Game_ResetShipAndEnemies() {
     Player_Init(&player);
     Weapons_Init(bullets);
-    Effects_Init();
     Enemies_Init();
     Enemies_ResetScore();
     Enemies2_Init();
     Enemies2_ResetScore();
     Enemies3_Init();
     Enemies3_ResetScore();
+    Enemies4_Init();
+    Enemies4_ResetScore();
+}
+
+// Initialises the modules in start-up order. The coins, the plates and the HUD
+// motion are set up by each round instead.
+void Game_InitModules() {
+    Progression_Init();
+    BackgroundObjects_SpaceshipRuins_Init();
+    BackgroundObjects_Images_Init();
+    Stars_Init();
+    Effects_Init();
+    Game_ResetShipAndEnemies();
     PowerUps_Init();
     PowerUps2_Init();
     PowerUps4_Init();
@@ -102,7 +101,7 @@ void Game_InitModules() {
 bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
     setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
-    InitWindow(kWindowWidth, kWindowHeight, kWindowTitle);
+    InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);
     if (!IsWindowReady()) return false;
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);
@@ -112,6 +111,7 @@ bool Game_Startup() {
     std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
     Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
 
+    Game_ResetShell();
     Game_InitModules();
     return true;
 }
@@ -129,9 +129,9 @@ int Game_Main() {
         std::fprintf(stderr, "%s: the window could not be opened; is a display available?\n", kWindowTitle);
         return 1;
     }
-    while (!WindowShouldClose() && !quitRequested) {
+    while (!WindowShouldClose() && !shell.quitRequested) {
         Game_Update(GetFrameTime());
-        if (quitRequested) break;  // the frame that chose QUIT GAME is not drawn
+        if (shell.quitRequested) break;  // the frame that chose QUIT GAME is not drawn
         Game_Draw();
     }
     Game_Shutdown();

@@ -13,18 +13,32 @@ enum GameState {
 };
 
 constexpr int kVersionTextSize = 256;  // characters, terminating zero included
+// How long the studio logo shows before the game logo fades in.
+constexpr float kStudioLogoSeconds = 4.0f;  // s
 
-extern int state;
-extern bool gamePaused;
-extern int menuSelection;
-extern bool logoShowing;
-extern int logoStage;
-extern float logoTimer;
-extern int countdownNumber;
-extern float countdownTimer;
-extern float levelIntroTimer;
-extern float deathTimer;
-extern bool quitRequested;
+// What the shell shows and its timers: one record, so that start-up and the
+// tests put it back the same way.
+struct ShellState {
+    int state;              // a GameState
+    bool gamePaused;        // only while playing
+    int menuSelection;      // highlighted menu entry, 0 to 2
+    bool logoShowing;       // the splash runs until both logos are through
+    int logoStage;          // 0 studio logo, 1 game logo fading in, 2 done
+    float logoTimer;        // s into the current logo stage
+    int countdownNumber;    // the digit on screen
+    float countdownTimer;   // s into the current digit
+    float levelIntroTimer;  // s into "GET READY!"
+    float deathTimer;       // s since the ship was destroyed
+    bool quitRequested;     // QUIT GAME was chosen
+};
+
+// The countdown's first digit.
+constexpr int kCountdownStart = 4;
+
+// The shell's state as the game starts: the splash, then the menu.
+constexpr ShellState kShellStart = {STATE_MENU, false, 0, true, 0, 0.0f, kCountdownStart, 0.0f, 0.0f, 0.0f, false};
+
+extern ShellState shell;
 extern Player player;
 extern Bullet bullets[kBulletPoolSize];
 extern char versionText[kVersionTextSize];
@@ -34,6 +48,11 @@ extern Texture2D gameLogo;
 // Reads the first line of the version file into `out`; keeps `out` when the
 // file does not open or holds no characters.
 void Game_ReadVersionText(const char *path, char *out, int size);
+// Puts the shell's state back to `kShellStart`.
+void Game_ResetShell();
+// Sets up the ship, its guns and the four enemy kinds with their points, as
+// start-up and every round do.
+void Game_ResetShipAndEnemies();
 // Initialises every module in start-up order (the window must be open).
 void Game_InitModules();
 // Start-up: window, logos, version line, modules. False, with nothing else

@@ -26,11 +26,9 @@
 #include "shell/menu.h"
 
 // ---- Constants ---------------------------------------------------------------
-constexpr float kStudioLogoSeconds = 4.0f;
 constexpr float kGameLogoFadeSeconds = 1.0f;
 constexpr float kLevelIntroSeconds = 3.0f;
 constexpr float kCountdownStepSeconds = 1.0f;
-constexpr int kCountdownStart = 4;
 constexpr float kRestartDelaySeconds = 3.0f;
 constexpr int kStrongStartScore = 39999;  // above it rounds begin at weapon level 3
 constexpr int kStrongStartWeaponLevel = 3;
@@ -48,13 +46,13 @@ void HandleWindowKeys() {
 
 // Advances the splash; stage 0 drops its excess time, stage 1 ends it.
 void UpdateSplash(float dt) {
-    logoTimer += dt;
-    if (logoStage == 0 && logoTimer >= kStudioLogoSeconds) {
-        logoTimer = 0.0f;
-        logoStage = 1;
-    } else if (logoStage == 1 && logoTimer >= kGameLogoFadeSeconds) {
-        logoStage = 2;
-        logoShowing = false;
+    shell.logoTimer += dt;
+    if (shell.logoStage == 0 && shell.logoTimer >= kStudioLogoSeconds) {
+        shell.logoTimer = 0.0f;
+        shell.logoStage = 1;
+    } else if (shell.logoStage == 1 && shell.logoTimer >= kGameLogoFadeSeconds) {
+        shell.logoStage = 2;
+        shell.logoShowing = false;
     }
 }
 
@@ -70,37 +68,36 @@ void UpdateBackdrop(float dt) {
     BackgroundObjects_Images_Update(dt);
 }
 
+// The countdown from its first digit; no destruction is pending in a new round.
 void BeginCountdown() {
-    countdownTimer = 0.0f;
-    countdownNumber = kCountdownStart;
-    state = STATE_COUNTDOWN;
+    shell.deathTimer = 0.0f;
+    shell.countdownTimer = 0.0f;
+    shell.countdownNumber = kCountdownStart;
+    shell.state = STATE_COUNTDOWN;
 }
 
 void UpdateMenu() {
     bool startRequested = false;
     bool menuQuit = false;
     int startScore = -1;
-    Menu_Update(&menuSelection, &startRequested, &menuQuit, &startScore);
+    Menu_Update(&shell.menuSelection, &startRequested, &menuQuit, &startScore);
     if (startRequested) {
         if (startScore != 0) {
             // An accepted code skips the level intro.
             InitialiseGameRound(startScore);
-            countdownTimer = 0.0f;
-            countdownNumber = kCountdownStart;
-            deathTimer = 0.0f;
-            state = STATE_COUNTDOWN;
+            BeginCountdown();
         } else {
             Progression_SetStartScore(0);
-            state = STATE_LEVEL_INTRO;
-            levelIntroTimer = 0.0f;
+            shell.state = STATE_LEVEL_INTRO;
+            shell.levelIntroTimer = 0.0f;
         }
     }
-    if (menuQuit) quitRequested = true;
+    if (menuQuit) shell.quitRequested = true;
 }
 
 void UpdateLevelIntro(float dt) {
-    levelIntroTimer += dt;
-    if (levelIntroTimer >= kLevelIntroSeconds) {
+    shell.levelIntroTimer += dt;
+    if (shell.levelIntroTimer >= kLevelIntroSeconds) {
         BeginCountdown();
         InitialiseGameRound(0);
     }
@@ -108,31 +105,21 @@ void UpdateLevelIntro(float dt) {
 
 // One digit a second; a long frame advances it by one digit only.
 void UpdateCountdown(float dt) {
-    if (countdownTimer + dt >= kCountdownStepSeconds) {
-        countdownTimer = 0.0f;
-        countdownNumber--;
-        if (countdownNumber <= 0) state = STATE_PLAYING;
+    if (shell.countdownTimer + dt >= kCountdownStepSeconds) {
+        shell.countdownTimer = 0.0f;
+        shell.countdownNumber--;
+        if (shell.countdownNumber <= 0) shell.state = STATE_PLAYING;
     } else {
-        countdownTimer += dt;
+        shell.countdownTimer += dt;
     }
 }
 
-// The plates, the ship, its guns, the coins and the four enemy kinds with
+// The plates, the coins, the ship, its guns and the four enemy kinds with
 // their points, as every round start and every restart sets them up.
 void SetUpRoundObjects() {
     Level1_Init();
-    Player_Init(&player);
-    Weapons_Init(bullets);
     Coins_Init();
-
-    Enemies_Init();
-    Enemies_ResetScore();
-    Enemies2_Init();
-    Enemies2_ResetScore();
-    Enemies3_Init();
-    Enemies3_ResetScore();
-    Enemies4_Init();
-    Enemies4_ResetScore();
+    Game_ResetShipAndEnemies();
 }
 
 // The restart after destruction, from the round's start score.
@@ -152,11 +139,8 @@ void RestartRound() {
 
     if (Progression_GetStartScore() > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
 
-    deathTimer = 0.0f;
-    countdownTimer = 0.0f;
-    countdownNumber = kCountdownStart;
     Progression_Update();  // the score falls back to the start score
-    state = STATE_COUNTDOWN;
+    BeginCountdown();
 }
 
 // The round update, in its fixed order.
@@ -196,8 +180,8 @@ void UpdateRound(float dt) {
     Level1Soundtrack_Update();
 
     if (player.destroyed) {
-        deathTimer += dt;
-        if (deathTimer >= kRestartDelaySeconds) RestartRound();
+        shell.deathTimer += dt;
+        if (shell.deathTimer >= kRestartDelaySeconds) RestartRound();
     }
 }
 
@@ -209,21 +193,21 @@ void UpdateRound(float dt) {
 void Game_Update(float dt) {
     HandleWindowKeys();
 
-    if (logoShowing) {
+    if (shell.logoShowing) {
         UpdateSplash(dt);
         return;
     }
 
-    if (state == STATE_PLAYING && PausePressed()) gamePaused = !gamePaused;
+    if (shell.state == STATE_PLAYING && PausePressed()) shell.gamePaused = !shell.gamePaused;
 
-    if (!gamePaused) UpdateBackdrop(dt);
+    if (!shell.gamePaused) UpdateBackdrop(dt);
 
-    switch (state) {
+    switch (shell.state) {
         case STATE_MENU: UpdateMenu(); break;
         case STATE_LEVEL_INTRO: UpdateLevelIntro(dt); break;
         case STATE_COUNTDOWN: UpdateCountdown(dt); break;
         case STATE_PLAYING:
-            if (!gamePaused) UpdateRound(dt);
+            if (!shell.gamePaused) UpdateRound(dt);
             break;
         default: break;
     }

@@ -23,10 +23,9 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
+#include "shell/rules.h"
 
 // ---- Constants ---------------------------------------------------------------
-constexpr int kLayerWidth = 800;
-constexpr int kLayerHeight = 600;
 constexpr int kPatternCell = 32;  // px
 constexpr Color kWindowClear = {32, 20, 12, 255};
 constexpr Color kPatternCellColor = {38, 24, 14, 255};
@@ -36,11 +35,21 @@ constexpr Color kPauseVeil = {0, 0, 0, 120};
 constexpr Color kVersionColor = {210, 210, 210, 102};
 constexpr float kStudioLogoFadeIn = 1.0f;   // s
 constexpr float kStudioLogoFadeOut = 3.0f;  // s, the fade-out starts here
-constexpr float kStudioLogoGone = 4.0f;     // s
 constexpr int kVersionFontSize = 14;
 constexpr int kVersionRight = 792;
 constexpr int kVersionY = 578;
 constexpr int kHudFontSize = 18;
+constexpr int kHudLabelX = 20;   // px, "SCORE" and "COINS"
+constexpr int kHudValueX = 90;   // px, their six digits
+constexpr int kHudScoreY = 72;   // px
+constexpr int kHudCoinsY = 94;   // px
+constexpr int kPauseFontSize = 48;
+constexpr int kPauseY = 275;     // px, centred across the field
+constexpr int kGetReadyFontSize = 48;
+constexpr int kGetReadyX = 255;  // px
+constexpr int kGetReadyY = 270;  // px
+constexpr int kCountdownFontSize = 80;
+constexpr int kCountdownY = 240;  // px, centred across the field
 
 namespace {
 
@@ -74,13 +83,13 @@ void DrawWindowPattern(int sw, int sh) {
 void DrawSplash() {
     BeginTextureMode(gameLayer);
     ClearBackground(BLACK);
-    const float t = logoTimer;
-    if (logoStage == 0) {
+    const float t = shell.logoTimer;
+    if (shell.logoStage == 0) {
         unsigned char alpha = 255;
         if (t < kStudioLogoFadeIn) alpha = AlphaOf(t);
-        else if (t >= kStudioLogoFadeOut) alpha = AlphaOf(kStudioLogoGone - t);
+        else if (t >= kStudioLogoFadeOut) alpha = AlphaOf(kStudioLogoSeconds - t);
         DrawTexture(studioLogo, 0, 0, Color{255, 255, 255, alpha});
-    } else if (logoStage == 1) {
+    } else if (shell.logoStage == 1) {
         DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
     }
     EndTextureMode();
@@ -90,7 +99,7 @@ void DrawSplash() {
 }
 
 void DrawCentredText(const char *text, int fontSize, int y) {
-    DrawText(text, (kLayerWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
+    DrawText(text, (kFieldWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
 }
 
 void DrawPlayingField() {
@@ -106,10 +115,10 @@ void DrawPlayingField() {
     Player_Draw(&player);
     Weapons_Draw(bullets);
     Effects_Draw();
-    if (gamePaused) {
-        DrawRectangle(0, 0, kLayerWidth, kLayerHeight, kPauseVeil);
+    if (shell.gamePaused) {
+        DrawRectangle(0, 0, kFieldWidth, kFieldHeight, kPauseVeil);
         // "PAUSE" blinks by raylib's clock: half a second on, half off.
-        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0) DrawCentredText("PAUSE", 48, 275);
+        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0) DrawCentredText("PAUSE", kPauseFontSize, kPauseY);
     }
 }
 
@@ -122,16 +131,16 @@ void DrawGameLayer() {
     BackgroundObjects_SpaceshipRuins_DrawFrontPlanet02();
     BackgroundObjects_Images_DrawInFrontOfStars();
 
-    switch (state) {
+    switch (shell.state) {
         case STATE_MENU:
             DrawTexture(gameLogo, 0, 0, WHITE);
-            Menu_Draw(menuSelection);
+            Menu_Draw(shell.menuSelection);
             break;
-        case STATE_LEVEL_INTRO: DrawText("GET READY!", 255, 270, 48, WHITE); break;
+        case STATE_LEVEL_INTRO: DrawText("GET READY!", kGetReadyX, kGetReadyY, kGetReadyFontSize, WHITE); break;
         case STATE_COUNTDOWN: {
             char digit[16];
-            std::snprintf(digit, sizeof digit, "%d", countdownNumber);
-            DrawCentredText(digit, 80, 240);
+            std::snprintf(digit, sizeof digit, "%d", shell.countdownNumber);
+            DrawCentredText(digit, kCountdownFontSize, kCountdownY);
             break;
         }
         case STATE_PLAYING: DrawPlayingField(); break;
@@ -147,16 +156,16 @@ void DrawGameLayer() {
 void DrawHudLayer() {
     BeginTextureMode(hudLayer);
     ClearBackground(BLANK);
-    if (state == STATE_PLAYING) {
+    if (shell.state == STATE_PLAYING) {
         Player_DrawShield(&player);
         char scoreText[16];
         char coinsText[16];
         std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
         std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
-        DrawText("SCORE", 20, 72, kHudFontSize, WHITE);
-        DrawText(scoreText, 90, 72, kHudFontSize, WHITE);
-        DrawText("COINS", 20, 94, kHudFontSize, WHITE);
-        DrawText(coinsText, 90, 94, kHudFontSize, WHITE);
+        DrawText("SCORE", kHudLabelX, kHudScoreY, kHudFontSize, WHITE);
+        DrawText(scoreText, kHudValueX, kHudScoreY, kHudFontSize, WHITE);
+        DrawText("COINS", kHudLabelX, kHudCoinsY, kHudFontSize, WHITE);
+        DrawText(coinsText, kHudValueX, kHudCoinsY, kHudFontSize, WHITE);
     }
     EndTextureMode();
 }
@@ -174,19 +183,19 @@ void PresentLayer(const RenderTexture2D &layer, Rectangle dest) {
 
 // Uniform scale that fits 800 by 600 into the window, centred.
 Rectangle Game_LetterboxRect(int sw, int sh) {
-    const float scale = std::min(static_cast<float>(sw) / kLayerWidth, static_cast<float>(sh) / kLayerHeight);
-    return Rectangle{(sw - kLayerWidth * scale) / 2.0f, (sh - kLayerHeight * scale) / 2.0f, kLayerWidth * scale,
-                     kLayerHeight * scale};
+    const float scale = std::min(static_cast<float>(sw) / kFieldWidth, static_cast<float>(sh) / kFieldHeight);
+    return Rectangle{(sw - kFieldWidth * scale) / 2.0f, (sh - kFieldHeight * scale) / 2.0f, kFieldWidth * scale,
+                     kFieldHeight * scale};
 }
 
 // Draws and presents one frame.
 void Game_Draw() {
     if (!gameLayerInitialized) {
-        gameLayer = LoadRenderTexture(kLayerWidth, kLayerHeight);
+        gameLayer = LoadRenderTexture(kFieldWidth, kFieldHeight);
         gameLayerInitialized = true;
     }
     if (!hudLayerInitialized) {
-        hudLayer = LoadRenderTexture(kLayerWidth, kLayerHeight);
+        hudLayer = LoadRenderTexture(kFieldWidth, kFieldHeight);
         hudLayerInitialized = true;
     }
 
@@ -196,7 +205,7 @@ void Game_Draw() {
     DrawWindowPattern(sw, sh);
     const Rectangle dest = Game_LetterboxRect(sw, sh);
 
-    if (logoShowing) {
+    if (shell.logoShowing) {
         DrawSplash();
     } else {
         DrawGameLayer();

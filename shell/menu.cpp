@@ -7,18 +7,18 @@
 
 #include "audio/Sounds.h"
 #include "raylib.h"
+#include "shell/rules.h"
 
 // ---- Constants ---------------------------------------------------------------
 constexpr int kEntryCount = 3;
 constexpr int kCodeLength = 6;
-constexpr int kLayerWidth = 800;
 
 // Menu box.
 constexpr int kBoxX = 488, kBoxY = 398, kBoxWidth = 300, kBoxHeight = 190;
 constexpr Color kBoxFill = {0, 0, 0, 128};
 constexpr Color kBoxOutline = {255, 255, 255, 220};
 constexpr int kEntryFontSize = 30;
-constexpr Color kHighlight = {253, 249, 0, 255};  // YELLOW
+constexpr Color kHighlight = YELLOW;
 
 struct MenuEntry {
     const char *text;
@@ -48,7 +48,7 @@ constexpr float kCursorBlinksPerSecond = 3.0f;
 constexpr const char *kCodeHint = "ENTER = START    ESC = BACK";
 constexpr int kHintFontSize = 14;
 constexpr int kHintY = 410;
-constexpr Color kGrey = {130, 130, 130, 255};  // GRAY
+constexpr Color kGrey = GRAY;
 
 namespace {
 
@@ -135,7 +135,7 @@ void DrawCentred(const char *text, int fontSize, int left, int width, int y, Col
 void DrawCodeInput() {
     DrawRectangle(kCodeBoxX, kCodeBoxY, kCodeBoxWidth, kCodeBoxHeight, kCodeBoxFill);
     DrawRectangleLines(kCodeBoxX, kCodeBoxY, kCodeBoxWidth, kCodeBoxHeight, kBoxOutline);
-    DrawCentred("INSERT CODE", kCodeTitleFontSize, 0, kLayerWidth, kCodeTitleY, WHITE);
+    DrawCentred("INSERT CODE", kCodeTitleFontSize, 0, kFieldWidth, kCodeTitleY, WHITE);
     const bool cursorOn = static_cast<long long>(kCursorBlinksPerSecond * GetTime()) % 2 == 0;
     for (int i = 0; i < kCodeLength; i++) {
         const int slotX = kSlotFirstX + kSlotSpacing * i;
@@ -147,7 +147,7 @@ void DrawCodeInput() {
         DrawCentred("_", kDigitFontSize, cellX, kSlotCellWidth, kUnderscoreY, kGrey);
         if (i == codeInputLength && cursorOn) DrawRectangle(slotX, kCursorY, kCursorWidth, kCursorHeight, kHighlight);
     }
-    DrawCentred(kCodeHint, kHintFontSize, 0, kLayerWidth, kHintY, kGrey);
+    DrawCentred(kCodeHint, kHintFontSize, 0, kFieldWidth, kHintY, kGrey);
 }
 
 }  // namespace

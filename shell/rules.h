@@ -1,9 +1,16 @@
-// Two rules every pool of game objects follows: a new object takes the lowest
-// free slot, and two objects touch when their centres are strictly closer than
-// the stated radius.
+// The playing field, and the rules every module shares: a new object takes the
+// lowest free slot of its pool, two objects touch when their centres are
+// strictly closer than the stated radius, and a fading picture keeps its colour
+// and changes only its alpha.
 #pragma once
 
 #include <cmath>
+
+#include "raylib.h"
+
+// The playing field: the game layer's size, whatever the window's.
+constexpr int kFieldWidth = 800;   // px
+constexpr int kFieldHeight = 600;  // px
 
 // Index of the lowest slot whose `active` is false, or -1 when all are in use.
 template <typename Pool>
@@ -21,4 +28,10 @@ inline bool CirclesTouch(float ax, float ay, float bx, float by, float radius) {
     const float dx = ax - bx;
     const float dy = ay - by;
     return std::sqrt(dx * dx + dy * dy) < radius;
+}
+
+// `color` with its alpha replaced; `alpha` is 0 (clear) to 255 (opaque).
+inline Color WithAlpha(Color color, int alpha) {
+    color.a = static_cast<unsigned char>(alpha);
+    return color;
 }

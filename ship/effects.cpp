@@ -72,12 +72,6 @@ std::array<ExplosionParticle, kParticlePoolSize> enemy4ExplosionParticles{};
 // A random value in [min, max] divided by 100.
 float RandomHundredths(int min, int max) { return static_cast<float>(GetRandomValue(min, max)) / 100.0f; }
 
-// `color` with an alpha byte.
-Color WithAlpha(Color color, int alpha) {
-    color.a = static_cast<unsigned char>(alpha);
-    return color;
-}
-
 }  // namespace
 
 // ---- Module functions ---------------------------------------------------------

@@ -15,11 +15,11 @@
 constexpr float kStartX = 400.0f;            // px
 constexpr float kStartY = 500.0f;            // px
 constexpr float kSpeed = 300.0f;             // px/s
-constexpr int kShieldMax = 30;               // points
 constexpr float kRechargeRate = 0.3f;        // points/s
 constexpr float kHitCooldown = 0.08f;        // s of invulnerability after a hit
 constexpr int kWarningLevel = 11;            // the warning sounds at or below this
-constexpr int kLossRollMax = 11;             // roll 0..99 at most this: 12 in 100
+constexpr int kLossRollRange = 99;           // the roll is r(0, 99)...
+constexpr int kLossRollMax = 11;             // ...at most this: 12 in 100
 constexpr float kMinX = 25.0f, kMaxX = 775.0f;  // px
 constexpr float kMinY = 60.0f, kMaxY = 555.0f;  // px
 constexpr int kImageOffsetX = 23;            // px left of the centre
@@ -78,7 +78,7 @@ bool RollStageLoss() {
     weaponDamageHits++;
     if (weaponDamageHits < 2) return false;
     weaponDamageHits = 0;
-    if (GetRandomValue(0, 99) > kLossRollMax) return false;
+    if (GetRandomValue(0, kLossRollRange) > kLossRollMax) return false;
 
     const int weapon = PowerUps2_GetWeaponLevel();
     const int rockets = PowerUps4_GetRocketLevel();

@@ -1,12 +1,15 @@
 // The player's ship: movement, shield, damage and its two draw calls.
 #pragma once
 
+// The most shield points the ship holds, as it starts every round.
+constexpr int kShieldMax = 30;
+
 // The ship's record; one instance, the shell's global `player`.
 struct Player {
     float x;            // centre, px
     float y;            // centre, px (downwards)
     float speed;        // px/s
-    int shield;         // 0..30
+    int shield;         // 0..kShieldMax
     float hitCooldown;  // s during which hits are ignored
     bool destroyed;     // destroyed in this round
 };

@@ -17,7 +17,6 @@ constexpr float kCooldown = 0.14f;         // s between volleys
 constexpr float kShotSpeed = 600.0f;       // px/s
 constexpr float kMuzzleRise = 25.0f;       // px above the ship's centre
 constexpr float kFanHalfAngle = 18.0f;     // degrees either side
-constexpr float kDegreesToRadians = 0.0174532924f;
 constexpr int kMaxShots = 6;               // per volley
 constexpr float kGoneAboveY = -30.0f;      // px
 constexpr float kGoneLeftX = -30.0f;       // px
@@ -46,7 +45,7 @@ int FreeBullets(const Bullet *bullets) {
 float ShotAngle(int level, int i, int n) {
     if (level <= 1) return 0.0f;
     const float degrees = (static_cast<float>(i) / static_cast<float>(n - 1)) * (2.0f * kFanHalfAngle) - kFanHalfAngle;
-    return degrees * kDegreesToRadians;
+    return degrees * DEG2RAD;
 }
 
 // A volley only when every shot of it fits into the pool.

@@ -33,9 +33,9 @@ protected:
         BackgroundObjects_Images_Unload();
         BackgroundObjects_Images_Init();
         Progression_Init();
-        state = STATE_PLAYING;
+        shell.state = STATE_PLAYING;
     }
-    void TearDown() override { state = STATE_MENU; }
+    void TearDown() override { shell.state = STATE_MENU; }
 
     static void StartRoundAt(int startScore) {
         Progression_SetStartScore(startScore);
@@ -113,15 +113,15 @@ TEST_F(BackgroundImages, PassEndsWhenTheTopEdgeReachesTheBottomAndDoesNotComeBac
 TEST_F(BackgroundImages, PicturesStandStillOutsidePlay) {
     for (int s : {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN}) {
         StartRoundAt(0);
-        state = s;
+        shell.state = s;
         BackgroundObjects_Images_Update(5.0f);
         EXPECT_TRUE(InFront().empty()) << "no trigger in state " << s;
-        state = STATE_PLAYING;
+        shell.state = STATE_PLAYING;
         BackgroundObjects_Images_Update(1.0f);
-        state = s;
+        shell.state = s;
         BackgroundObjects_Images_Update(5.0f);
         EXPECT_EQ(InFront(), (std::vector<Shown>{{Id(1), -282}})) << "state " << s;
-        state = STATE_PLAYING;
+        shell.state = STATE_PLAYING;
     }
 }
 

@@ -17,10 +17,9 @@ protected:
     void SetUp() override {
         fake::Reset();
         Game_UnloadLayers();
-        logoShowing = false;
-        logoStage = 2;
-        state = STATE_MENU;
-        gamePaused = false;
+        Game_ResetShell();
+        shell.logoShowing = false;
+        shell.logoStage = 2;
         std::snprintf(versionText, sizeof versionText, "%s", "Version 1.0");
         Progression_Init();
         HUDMotion_Init();
@@ -97,7 +96,7 @@ TEST_F(FrameTest, WindowPatternFillsBarsAndNothingAtSizeZero) {
 TEST_F(FrameTest, HudShowsScoreAndCoinsZeroPaddedOnlyWhilePlaying) {
     Presented();
     EXPECT_EQ(Text("SCORE"), nullptr);
-    state = STATE_PLAYING;
+    shell.state = STATE_PLAYING;
     Progression_SetStartScore(1234);
     Presented();
     ASSERT_NE(Text("SCORE"), nullptr);
@@ -116,8 +115,8 @@ TEST_F(FrameTest, HudShowsScoreAndCoinsZeroPaddedOnlyWhilePlaying) {
 }
 
 TEST_F(FrameTest, PauseVeilCoversTheGameLayerAndPauseBlinksByTheClock) {
-    state = STATE_PLAYING;
-    gamePaused = true;
+    shell.state = STATE_PLAYING;
+    shell.gamePaused = true;
     fake::SetTime(0.2);
     Presented();
     const auto *pause = Text("PAUSE");
@@ -140,7 +139,7 @@ TEST_F(FrameTest, PauseVeilCoversTheGameLayerAndPauseBlinksByTheClock) {
 }
 
 TEST_F(FrameTest, StateTextsAndTheVersionLine) {
-    state = STATE_LEVEL_INTRO;
+    shell.state = STATE_LEVEL_INTRO;
     Presented();
     ASSERT_NE(Text("GET READY!"), nullptr);
     EXPECT_EQ(Text("GET READY!")->args[0], 255.0f);
@@ -150,8 +149,8 @@ TEST_F(FrameTest, StateTextsAndTheVersionLine) {
     EXPECT_EQ(version->args[1], 578.0f);
     EXPECT_EQ(version->color.a, 102);
 
-    state = STATE_COUNTDOWN;
-    countdownNumber = 3;
+    shell.state = STATE_COUNTDOWN;
+    shell.countdownNumber = 3;
     Presented();
     ASSERT_NE(Text("3"), nullptr);
     EXPECT_EQ(Text("3")->args[0], (800 - fake::MeasuredWidth("3", 80)) / 2);
@@ -163,14 +162,14 @@ TEST_F(FrameTest, StateTextsAndTheVersionLine) {
 }
 
 TEST_F(FrameTest, SplashFadesAndShowsNoVersionNorHud) {
-    logoShowing = true;
+    shell.logoShowing = true;
     studioLogo.id = 7;
     gameLogo.id = 8;
     const struct { int stage; float t; unsigned id; int alpha; } cases[] = {
         {0, 0.5f, 7, 127}, {0, 2.0f, 7, 255}, {0, 3.5f, 7, 127}, {1, 0.0f, 8, 0}, {1, 0.5f, 8, 127}};
     for (const auto &c : cases) {
-        logoStage = c.stage;
-        logoTimer = c.t;
+        shell.logoStage = c.stage;
+        shell.logoTimer = c.t;
         Presented();
         const auto logos = fake::DrawsOf("DrawTexture");
         ASSERT_EQ(logos.size(), 1u);

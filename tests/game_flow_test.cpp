@@ -17,17 +17,7 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fake::Reset();
-        state = STATE_MENU;
-        gamePaused = false;
-        menuSelection = 0;
-        logoShowing = true;
-        logoStage = 0;
-        logoTimer = 0.0f;
-        countdownNumber = 4;
-        countdownTimer = 0.0f;
-        levelIntroTimer = 0.0f;
-        deathTimer = 0.0f;
-        quitRequested = false;
+        Game_ResetShell();
         Game_InitModules();
     }
 
@@ -44,39 +34,39 @@ protected:
         for (int i = 0, n = static_cast<int>(s / dt + 0.5f); i < n; i++) Frame(dt);
     }
     void SkipSplash() {
-        logoShowing = false;
-        logoStage = 2;
+        shell.logoShowing = false;
+        shell.logoStage = 2;
     }
     // From the menu straight into play at a start score, by the code entry.
     void PlayFrom(int score) {
         SkipSplash();
-        menuSelection = 1;
+        shell.menuSelection = 1;
         Frame(kDt, {KEY_ENTER});
         char digits[8];
         std::snprintf(digits, sizeof digits, "%06d", score);
         for (int i = 0; i < 6; i++) Frame(kDt, {KEY_ZERO + (digits[i] - '0')});
         Frame(kDt, {KEY_ENTER});
-        ASSERT_EQ(state, STATE_COUNTDOWN);
+        ASSERT_EQ(shell.state, STATE_COUNTDOWN);
         Frame(1.0f);
         Frame(1.0f);
         Frame(1.0f);
         Frame(1.0f);
-        ASSERT_EQ(state, STATE_PLAYING);
+        ASSERT_EQ(shell.state, STATE_PLAYING);
     }
 };
 
 TEST_F(GameFlowTest, SplashShowsTheStudioLogoForFourSecondsThenFadesTheGameLogoIn) {
     Frame(3.9f);
-    EXPECT_EQ(logoStage, 0);
+    EXPECT_EQ(shell.logoStage, 0);
     Frame(0.2f);
-    EXPECT_EQ(logoStage, 1);
-    EXPECT_EQ(logoTimer, 0.0f) << "the excess of stage 0 is dropped";
+    EXPECT_EQ(shell.logoStage, 1);
+    EXPECT_EQ(shell.logoTimer, 0.0f) << "the excess of stage 0 is dropped";
     Frame(0.99f);
-    EXPECT_TRUE(logoShowing);
+    EXPECT_TRUE(shell.logoShowing);
     Frame(0.01f);
-    EXPECT_FALSE(logoShowing);
-    EXPECT_EQ(logoStage, 2);
-    EXPECT_EQ(state, STATE_MENU);
+    EXPECT_FALSE(shell.logoShowing);
+    EXPECT_EQ(shell.logoStage, 2);
+    EXPECT_EQ(shell.state, STATE_MENU);
 }
 
 TEST_F(GameFlowTest, DuringTheSplashOnlyTheWindowKeysWork) {
@@ -84,10 +74,10 @@ TEST_F(GameFlowTest, DuringTheSplashOnlyTheWindowKeysWork) {
     Frame(kDt, {KEY_F11});
     Frame(kDt, {KEY_F12});
     Frame(kDt, {KEY_ENTER}, {KEY_LEFT_ALT});
-    EXPECT_EQ(menuSelection, 0);
-    EXPECT_EQ(state, STATE_MENU);
-    EXPECT_FALSE(gamePaused);
-    EXPECT_TRUE(logoShowing);
+    EXPECT_EQ(shell.menuSelection, 0);
+    EXPECT_EQ(shell.state, STATE_MENU);
+    EXPECT_FALSE(shell.gamePaused);
+    EXPECT_TRUE(shell.logoShowing);
     EXPECT_EQ(fake::BorderlessToggles(), 2);
     EXPECT_EQ(fake::Minimizes(), 1);
 }
@@ -95,29 +85,29 @@ TEST_F(GameFlowTest, DuringTheSplashOnlyTheWindowKeysWork) {
 TEST_F(GameFlowTest, StartGameLeadsThroughTheIntroAndTheCountdownIntoPlay) {
     SkipSplash();
     Frame(kDt, {KEY_ENTER});
-    EXPECT_EQ(state, STATE_LEVEL_INTRO);
+    EXPECT_EQ(shell.state, STATE_LEVEL_INTRO);
     Frame(1.5f);
     Frame(1.49f);
-    EXPECT_EQ(state, STATE_LEVEL_INTRO);
+    EXPECT_EQ(shell.state, STATE_LEVEL_INTRO);
     Frame(0.01f);
-    EXPECT_EQ(state, STATE_COUNTDOWN);
-    EXPECT_EQ(countdownNumber, 4);
+    EXPECT_EQ(shell.state, STATE_COUNTDOWN);
+    EXPECT_EQ(shell.countdownNumber, 4);
     EXPECT_EQ(Progression_GetScore(), 0);
     for (int digit : {4, 3, 2, 1}) {
-        EXPECT_EQ(countdownNumber, digit);
+        EXPECT_EQ(shell.countdownNumber, digit);
         Seconds(0.9f);
-        EXPECT_EQ(countdownNumber, digit) << "each digit stays a whole second";
+        EXPECT_EQ(shell.countdownNumber, digit) << "each digit stays a whole second";
         Seconds(0.1f);
     }
-    EXPECT_EQ(state, STATE_PLAYING);
+    EXPECT_EQ(shell.state, STATE_PLAYING);
 }
 
 TEST_F(GameFlowTest, ALongFrameAdvancesTheCountdownByOneDigitOnly) {
     SkipSplash();
-    state = STATE_COUNTDOWN;
+    shell.state = STATE_COUNTDOWN;
     Frame(2.5f);
-    EXPECT_EQ(countdownNumber, 3);
-    EXPECT_EQ(countdownTimer, 0.0f);
+    EXPECT_EQ(shell.countdownNumber, 3);
+    EXPECT_EQ(shell.countdownTimer, 0.0f);
 }
 
 TEST_F(GameFlowTest, ACodeSkipsTheIntroAndFortyThousandGivesWeaponLevelThree) {
@@ -131,40 +121,40 @@ TEST_F(GameFlowTest, ACodeSkipsTheIntroAndFortyThousandGivesWeaponLevelThree) {
 
 TEST_F(GameFlowTest, SixZerosBehaveLikeStartGame) {
     SkipSplash();
-    menuSelection = 1;
+    shell.menuSelection = 1;
     Frame(kDt, {KEY_ENTER});
     for (int i = 0; i < 6; i++) Frame(kDt, {KEY_ZERO});
     Frame(kDt, {KEY_ENTER});
-    EXPECT_EQ(state, STATE_LEVEL_INTRO);
+    EXPECT_EQ(shell.state, STATE_LEVEL_INTRO);
 }
 
 TEST_F(GameFlowTest, QuitGameAsksTheLoopToEnd) {
     SkipSplash();
-    menuSelection = 2;
+    shell.menuSelection = 2;
     Frame(kDt, {KEY_ENTER});
-    EXPECT_TRUE(quitRequested);
+    EXPECT_TRUE(shell.quitRequested);
 }
 
 TEST_F(GameFlowTest, PauseKeysWorkOnlyWhilePlayingAndToggleOncePerFrame) {
     SkipSplash();
     Frame(kDt, {KEY_P});
-    EXPECT_FALSE(gamePaused) << "menu";
-    state = STATE_LEVEL_INTRO;
+    EXPECT_FALSE(shell.gamePaused) << "menu";
+    shell.state = STATE_LEVEL_INTRO;
     Frame(kDt, {KEY_F10});
-    EXPECT_FALSE(gamePaused) << "intro";
-    state = STATE_COUNTDOWN;
+    EXPECT_FALSE(shell.gamePaused) << "intro";
+    shell.state = STATE_COUNTDOWN;
     Frame(kDt, {KEY_P});
-    EXPECT_FALSE(gamePaused) << "countdown";
+    EXPECT_FALSE(shell.gamePaused) << "countdown";
     SetUp();
     PlayFrom(1000);
     Frame(kDt, {KEY_P, KEY_F10});
-    EXPECT_TRUE(gamePaused) << "two pause keys in one frame invert once";
+    EXPECT_TRUE(shell.gamePaused) << "two pause keys in one frame invert once";
     Frame(kDt, {KEY_F10});
-    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(shell.gamePaused);
     fake::SetGamepadAvailable(true);
     fake::PressButton(GAMEPAD_BUTTON_MIDDLE_RIGHT);
     Frame();
-    EXPECT_TRUE(gamePaused) << "the gamepad's middle-right button";
+    EXPECT_TRUE(shell.gamePaused) << "the gamepad's middle-right button";
 }
 
 TEST_F(GameFlowTest, WindowKeysWorkWhilePaused) {
@@ -185,15 +175,15 @@ TEST_F(GameFlowTest, DestroyedShipRestartsThreeSecondsLaterAndPauseHoldsTheDelay
     Frame();
     Seconds(1.0f);
     Frame(kDt, {KEY_P});
-    const float held = deathTimer;
+    const float held = shell.deathTimer;
     Seconds(5.0f);
-    EXPECT_EQ(deathTimer, held) << "the pause stops the restart delay";
-    EXPECT_EQ(state, STATE_PLAYING);
+    EXPECT_EQ(shell.deathTimer, held) << "the pause stops the restart delay";
+    EXPECT_EQ(shell.state, STATE_PLAYING);
     Frame(kDt, {KEY_P});
     Seconds(2.0f);
-    EXPECT_EQ(state, STATE_COUNTDOWN);
-    EXPECT_EQ(countdownNumber, 4);
-    EXPECT_EQ(deathTimer, 0.0f);
+    EXPECT_EQ(shell.state, STATE_COUNTDOWN);
+    EXPECT_EQ(shell.countdownNumber, 4);
+    EXPECT_EQ(shell.deathTimer, 0.0f);
     EXPECT_FALSE(player.destroyed);
     EXPECT_EQ(player.shield, 30);
     EXPECT_EQ(Progression_GetScore(), 40000) << "back at the start score";

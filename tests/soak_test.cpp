@@ -41,9 +41,10 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
     fake::Reset();
     fake::SetFrameTime(kDt);
     fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 2, std::vector<uint8_t>(4 * 4 * 4 * 2, 200));
+    Game_ResetShell();
     Game_InitModules();
-    logoShowing = false;
-    logoStage = 2;
+    shell.logoShowing = false;
+    shell.logoStage = 2;
 
     std::mt19937 input(20261215);
     constexpr int kKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_F};
@@ -57,8 +58,8 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
         if (frame % kFramesPerRound == 0) {
             const int startScore = std::uniform_int_distribution<int>(0, 155000)(input);
             InitialiseGameRound(startScore);
-            state = STATE_PLAYING;
-            gamePaused = false;
+            shell.state = STATE_PLAYING;
+            shell.gamePaused = false;
             // The first frame creates the two render layers; from the second
             // round on, every round start must hold exactly what the last one held.
             const Footprint now = Measure();
@@ -74,7 +75,7 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
             if (input() % 40 == 0) fake::PressKey(KEY_P);
             if (input() % 50 == 0) fake::PressKey(kKeys[input() % 4]);
         }
-        if (gamePaused && input() % 20 == 0) fake::PressKey(KEY_P);
+        if (shell.gamePaused && input() % 20 == 0) fake::PressKey(KEY_P);
 
         Game_Update(kDt);
         Game_Draw();
