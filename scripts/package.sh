@@ -21,5 +21,6 @@ rm -f "$build"/corvane-vandrel_*.deb
 (cd "$build" && cpack -G DEB >cpack.log) || { cat "$build/cpack.log" >&2; exit 1; }
 deb=$(ls "$build"/corvane-vandrel_*.deb)
 mkdir -p "$out"
+rm -f "$out"/corvane-vandrel_*.deb
 cp "$deb" "$out/"
 echo "built $(basename "$deb")"

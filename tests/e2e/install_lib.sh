@@ -2,8 +2,12 @@
 # session with the installed game, started from a folder of their own.
 # Source it after lib.sh.
 
-# The studio logo lights the middle of the splash.
-studio_logo_shown() { [ "$(count_bright "$1" 150 100 500 400)" -gt 2000 ]; }
+# The studio logo's "GAME STUDIO" line is lit, also while the logo fades (a
+# busy machine can put every screenshot of the burst into a fade).
+studio_logo_shown() {
+  [ "$(convert "$1" -crop 260x36+280+462 +repage -colorspace Gray -threshold 20% \
+       -format '%[fx:int(mean*w*h+0.5)]' info:)" -gt 500 ]
+}
 
 # Starts the installed game as $E2E_GAME from an empty folder, looks at the
 # splash and the menu, moves the menu's highlight to hear its blips, and closes
@@ -14,7 +18,7 @@ installed_game_session() {
   record_start "$what-audio"
   e2e_launch "$elsewhere"
   mark
-  check "the $what game shows its studio logo" seen_between 1.0 3.2 "$what-01-splash" studio_logo_shown
+  check "the $what game shows its studio logo" seen_between 0.8 3.5 "$what-01-splash" studio_logo_shown
   at 5.8; menu=$(shot "$what-02-menu")
   check "the $what game shows its menu over the game logo" [ "$(count_color "$menu" 488 424 300 34 253 249 0)" -gt 150 ]
   mark
