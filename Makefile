@@ -2,9 +2,10 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real clean
+.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real package clean
 
 setup:
 	./scripts/setup.sh
@@ -66,5 +67,10 @@ soak-real: setup-test
 	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel textref
 	./scripts/soak_real.sh $(BUILD)/corvane-vandrel 600
 
+# The Debian package corvane-vandrel_VERSION_ARCH.deb, built with Debian's
+# hardening flags and left in the repository root.
+package: setup
+	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

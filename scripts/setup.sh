@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(build-essential cmake pkg-config libsdl2-dev libgl-dev libgif-dev ca-certificates)
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
-             libgtest-dev libgmock-dev libbenchmark-dev python3 python3-xlib sox gdb)
+             libgtest-dev libgmock-dev libbenchmark-dev python3 python3-xlib sox gdb
+             desktop-file-utils appstream lintian man-db)
 fi
 
 missing=()

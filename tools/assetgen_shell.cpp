@@ -292,10 +292,12 @@ void EngineTrail(Image &canvas, Vector2 from, Vector2 to, float width, Color col
     }
 }
 
-void Fighter(Image &canvas, float cx, float cy, float scale) {
+// The fighter of the title art, nose up at (cx, cy); its engine trails reach
+// `trailLength` units down and drift `trailDrift` units sideways.
+void Fighter(Image &canvas, float cx, float cy, float scale, float trailDrift = -31, float trailLength = 220) {
     auto P = [&](float x, float y) { return Vector2{cx + x * scale, cy + y * scale}; };
-    EngineTrail(canvas, P(-9, 40), P(-40, 260), 9 * scale, Color{255, 160, 60, 255});
-    EngineTrail(canvas, P(9, 40), P(-22, 260), 9 * scale, Color{255, 160, 60, 255});
+    EngineTrail(canvas, P(-9, 40), P(-9 + trailDrift, 40 + trailLength), 9 * scale, Color{255, 160, 60, 255});
+    EngineTrail(canvas, P(9, 40), P(9 + trailDrift, 40 + trailLength), 9 * scale, Color{255, 160, 60, 255});
     Glow(canvas, P(-9, 42).x, P(-9, 42).y, 18 * scale, Color{255, 200, 90, 255}, 0.9f);
     Glow(canvas, P(9, 42).x, P(9, 42).y, 18 * scale, Color{255, 200, 90, 255}, 0.9f);
     const Vector2 wings[] = {P(0, -10), P(46, 30), P(40, 38), P(10, 30), P(-10, 30), P(-40, 38), P(-46, 30)};
@@ -345,6 +347,39 @@ Image GameLogo() {
     return canvas;
 }
 
+// ---- The desktop icon: the title's fighter climbing out of a round patch of
+// night sky, ringed in the title's orange. -----------------------------------------
+
+// The sizes of the icon theme's fixed-size folders, in pixels.
+constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+
+// Painted afresh at each size (not scaled down from the largest), so that the
+// small icons keep crisp edges. Units are those of the 256-pixel icon.
+Image GameIcon(int size) {
+    const float k = size / 256.0f;
+    const float c = size / 2.0f;
+    Image canvas = GenImageColor(size, size, BLANK);
+    FillDisc(canvas, c, c, 124 * k, Color{255, 200, 110, 255}, Color{235, 110, 30, 255});
+    FillDisc(canvas, c, c, 114 * k, Color{46, 28, 96, 255}, Color{8, 10, 30, 255});
+    Glow(canvas, c, c - 30 * k, 90 * k, Color{90, 60, 170, 255}, 0.5f);
+    // A few fixed stars; below 64 pixels they would only be noise.
+    if (size >= 64) {
+        constexpr Vector2 kStars[] = {{-70, -60}, {62, -78}, {-40, -92}, {84, -20}, {-88, 10}, {70, 40}, {-60, 62}};
+        for (const Vector2 s : kStars) FillDisc(canvas, c + s.x * k, c + s.y * k, 2.2f * k, WHITE, Color{200, 220, 255, 255});
+    }
+    Fighter(canvas, c, c - 8 * k, 1.85f * k, 0, 150);
+    // The badge ends at the ring: whatever the glow and trails painted beyond it is faded out.
+    const float edge = 124 * k;
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            const float cover = std::clamp(edge - std::hypot(x + 0.5f - c, y + 0.5f - c) + 0.5f, 0.0f, 1.0f);
+            Color px = GetImageColor(canvas, x, y);
+            px.a = static_cast<unsigned char>(std::lround(px.a * cover));
+            ImageDrawPixel(&canvas, x, y, px);
+        }
+    return canvas;
+}
+
 bool WriteText(const std::string &path, const char *text) {
     FILE *f = std::fopen(path.c_str(), "w");
     if (!f) return false;
@@ -363,18 +398,16 @@ bool GenerateShellAssets(const std::string &root) {
     ok = ExportImage(title, (root + "/graphics/GameLogo.png").c_str()) && ok;
     UnloadImage(studio);
     UnloadImage(title);
-    ok = WriteText(root + "/version/Version.txt", "Version 1.0\n") && ok;
-    // The desktop icon of an installed game.
-    mkdir((root + "/packaging").c_str(), 0755);
-    Image icon = GenImageColor(128, 128, BLANK);
-    Emblem(icon, 64, 64, 0.55f);
-    // Round icon: the glow beyond the ring is cut away.
-    for (int y = 0; y < 128; y++)
-        for (int x = 0; x < 128; x++) {
-            const float d = std::hypot(x + 0.5f - 64.0f, y + 0.5f - 64.0f);
-            if (d > 63.0f) ImageDrawPixel(&icon, x, y, BLANK);
-        }
-    ok = ExportImage(icon, (root + "/packaging/corvane-vandrel.png").c_str()) && ok;
-    UnloadImage(icon);
+    ok = WriteText(root + "/version/Version.txt", "Version " CV_VERSION "\n") && ok;
+    // The desktop icon of an installed game, in the layout of the icon theme.
+    for (const int size : kIconSizes) {
+        const std::string folder = root + "/packaging/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+        for (const std::string &dir : {root + "/packaging", root + "/packaging/icons", root + "/packaging/icons/hicolor",
+                                       folder, folder + "/apps"})
+            mkdir(dir.c_str(), 0755);
+        Image icon = GameIcon(size);
+        ok = ExportImage(icon, (folder + "/apps/corvane-vandrel.png").c_str()) && ok;
+        UnloadImage(icon);
+    }
     return ok;
 }
