@@ -23,7 +23,9 @@
 // NOTE: an aim shorter than this has no usable direction, so the shot is held.
 constexpr float kMinAimLength = 0.001f;  // px
 
+// The empty part of an enemy's strength bar.
 constexpr Color kBarBackColor = DARKGRAY;
+// The part of an enemy's strength bar that stands for its remaining strength.
 constexpr Color kBarFillColor = GREEN;
 
 //----------------------------------------------------------------------------------
@@ -71,6 +73,7 @@ struct EnemyKind {
 enum EnemyKindIndex { kFighterRow, kSaucerRow, kCruiserRow, kGunshipRow };
 
 // clang-format off
+// The numbers of the four kinds, one row each in EnemyKindIndex order.
 inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
     // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
     {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
