@@ -29,7 +29,7 @@ constexpr Color kBarBackColor = DARKGRAY;
 constexpr Color kBarFillColor = GREEN;
 
 //----------------------------------------------------------------------------------
-// Types
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // Where an aimed shot goes: the free shot slot and the unit direction towards
@@ -84,7 +84,7 @@ inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
 // clang-format on
 
 //----------------------------------------------------------------------------------
-// Circle test
+// Module functions: circle test
 //----------------------------------------------------------------------------------
 
 // The strict circle test, with an early out for centres that lie the radius or
@@ -97,7 +97,7 @@ inline bool InReach(float ax, float ay, float bx, float by, float radius) {
 }
 
 //----------------------------------------------------------------------------------
-// Random values
+// Module functions: random values
 //----------------------------------------------------------------------------------
 
 // base + span * r(0, 100) / 100: a value from base to base + span in hundredths.
@@ -124,7 +124,7 @@ inline int NewEnemyHp(const EnemyKind &kind) {
 inline float NextFireDelay(const EnemyKind &kind) { return RandomSpan(kind.fireDelayBase, kind.fireDelaySpan); }
 
 //----------------------------------------------------------------------------------
-// Pools
+// Module functions: pools
 //----------------------------------------------------------------------------------
 
 // True when some slot of the pool is in use.
@@ -137,7 +137,7 @@ bool AnyActive(const Pool &pool) {
 }
 
 //----------------------------------------------------------------------------------
-// Shots
+// Module functions: shots
 //----------------------------------------------------------------------------------
 
 // The lowest free slot of `shots` first (none: no shot), then the aim from
@@ -220,7 +220,7 @@ void UpdateEnemyBullets(Pool &shots, float dt, Player *player, const ShotRules &
 }
 
 //----------------------------------------------------------------------------------
-// Collision passes
+// Module functions: collision passes
 //----------------------------------------------------------------------------------
 
 // Takes `damage` off an enemy after `onHit` has reacted to it; the last hit
@@ -293,7 +293,7 @@ struct NoReaction {
 };
 
 //----------------------------------------------------------------------------------
-// Drawing
+// Module functions: drawing
 //----------------------------------------------------------------------------------
 
 // An enemy's strength bar: the full width in DARKGRAY, then the given fraction

@@ -8,6 +8,10 @@
 #include "raylib.h"
 #include "ship/player.h"
 
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+
 // One falling pickup.
 struct PowerUp {
     float x;
@@ -41,7 +45,9 @@ constexpr std::array<PowerUpKind, 3> kPowerUpKinds{{
     {99, 55.0f, DARKPURPLE, ORANGE, RED, "R"},
 }};
 
-// ---- The falling pickup, shared by the three kinds ---------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the falling pickup, shared by the three kinds
+//----------------------------------------------------------------------------------
 // Every slot inactive with position and phase 0.
 void PowerUps_ClearPool(PowerUpPool &pool);
 // Rolls the kind's drop chance; on a drop, a pickup in the lowest free slot.
@@ -54,7 +60,9 @@ void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player 
 // The three pulsing circles and the label of every pickup.
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
 
-// ---- The shield power-up -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the shield power-up
+//----------------------------------------------------------------------------------
 // Clears the shield pickups, at start-up.
 void PowerUps_Init();
 // Clears the shield pickups, for a new round.
