@@ -60,7 +60,7 @@ constexpr float kRingRadPerSecondA = 9137.0f;
 constexpr float kRingRadPerSecondB = 1773.0f;
 
 //----------------------------------------------------------------------------------
-// Tables
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // MIDI note numbers of the bass line and of the melody.

@@ -40,7 +40,7 @@ constexpr const char *kCoinPath = "sounds/CoinSound.wav";
 constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
 
 //----------------------------------------------------------------------------------
-// Types and recipe tables
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // A sine of fixed pitch and its weight in a mix.

@@ -62,7 +62,7 @@ constexpr float kSideBarInset = 10.0f, kSideBarWidth = 12.0f;
 constexpr int kSpotCount = 5, kSpotMargin = 8, kMinSpotRadius = 2, kMaxSpotRadius = 5;
 
 //----------------------------------------------------------------------------------
-// Types
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // One plate, drawn and turned about the centre of its body.
