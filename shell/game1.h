@@ -20,7 +20,7 @@ constexpr float kStudioLogoSeconds = 4.0f;  // s
 
 // The current GameState.
 extern int state;
-// The round is paused: nothing moves, the HUD shows PAUSE.
+// The round is paused: nothing moves and PAUSE blinks over the field.
 extern bool gamePaused;
 // The highlighted title-menu entry: 0 START GAME, 1 INSERT CODE, 2 QUIT GAME.
 extern int menuSelection;
