@@ -22,7 +22,7 @@ constexpr float kStudioLogoSeconds = 4.0f;  // s
 // tests put it back the same way.
 struct ShellState {
     int state;              // a GameState
-    bool gamePaused;        // only while playing
+    bool gamePaused;        // a round is paused: PAUSE blinks over the field
     int menuSelection;      // highlighted menu entry, 0 to 2
     bool logoShowing;       // the splash runs until both logos are through
     int logoStage;          // 0 studio logo, 1 game logo fading in, 2 done
