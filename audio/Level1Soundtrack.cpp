@@ -60,7 +60,7 @@ constexpr float kRingRadPerSecondA = 9137.0f;
 constexpr float kRingRadPerSecondB = 1773.0f;
 
 //----------------------------------------------------------------------------------
-// Tables
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // MIDI note numbers of the bass line and of the melody.
@@ -129,7 +129,7 @@ VoiceFrequencies NoteFrequencies() {
 // Global variables
 //----------------------------------------------------------------------------------
 
-const VoiceFrequencies voiceHz = NoteFrequencies();
+const VoiceFrequencies kVoiceHz = NoteFrequencies();
 
 AudioStream stream{};
 float songTime = 0.0f;  // song time of the first frame of the next block
@@ -165,7 +165,7 @@ inline float VoiceTerm(VoiceIndex v, float t, float &local) {
     const Voice &voice = kVoices[v];
     const int index = static_cast<int>(t / voice.stepSeconds) & voice.noteMask;
     local = StepRemainder(t, voice.stepSeconds);
-    const float hz = voiceHz[v][index];
+    const float hz = kVoiceHz[v][index];
     return voice.gain * (1.0f - local / voice.stepSeconds) * WaveAt(voice.wave, Phase(hz, t));
 }
 

@@ -40,7 +40,7 @@ constexpr const char *kCoinPath = "sounds/CoinSound.wav";
 constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
 
 //----------------------------------------------------------------------------------
-// Types and recipe tables
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // A sine of fixed pitch and its weight in a mix.
@@ -166,8 +166,8 @@ struct GunshipBlastRecipe {
     float lengthSeconds;
     float gain;
     double decayExponent;
-    float lowStartHz, lowGlideHz;    // f1
-    float highStartHz, highGlideHz;  // f3
+    float lowStartHz, lowGlideHz;    // the lower falling tone
+    float highStartHz, highGlideHz;  // the higher falling tone
     float lowWeight, subWeight, subRatio, highWeight, noiseWeight;
     float clickSeconds;
     Partial click;
@@ -340,10 +340,10 @@ float Explosion(const ExplosionVariant &v, float t) {
 float GunshipBlast(float t) {
     const GunshipBlastRecipe &r = kGunshipBlast;
     const float u = t / r.lengthSeconds;
-    const float f1 = r.lowStartHz + r.lowGlideHz * u;
-    const float f3 = r.highStartHz + r.highGlideHz * u;
-    const float mix = r.lowWeight * SineAt(f1, t) + r.subWeight * SineAt(r.subRatio * f1, t) +
-                      r.highWeight * SineAt(f3, t) + r.noiseWeight * Noise() +
+    const float lowHz = r.lowStartHz + r.lowGlideHz * u;
+    const float highHz = r.highStartHz + r.highGlideHz * u;
+    const float mix = r.lowWeight * SineAt(lowHz, t) + r.subWeight * SineAt(r.subRatio * lowHz, t) +
+                      r.highWeight * SineAt(highHz, t) + r.noiseWeight * Noise() +
                       r.click.weight * ClickGain(t, r.clickSeconds) * SineAt(r.click.hz, t);
     return r.gain * PowerDecay(u, r.decayExponent) * Clip(mix);
 }

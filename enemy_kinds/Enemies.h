@@ -27,5 +27,6 @@ void Enemies_Draw();
 int Enemies_GetScore();
 // Sets the fighters' points to 0.
 void Enemies_ResetScore();
-// Spawns the next formation while the fighters' gate is open.
+// Spawns the next formation while the fighters' gate is open; the update spawns
+// formations by itself. Not called by the game.
 void Enemies_SpawnFormation();

@@ -45,7 +45,7 @@ constexpr Color kCruiserSideLights = ORANGE;
 constexpr Color kCruiserLowerLights = RED;
 
 //----------------------------------------------------------------------------------
-// Types
+// Types and tables
 //----------------------------------------------------------------------------------
 
 struct Enemy3 {

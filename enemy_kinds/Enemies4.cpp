@@ -83,16 +83,20 @@ struct HullOffset {
     float nose;   // px
 };
 
-constexpr HullOffset kNoseTip = {0.0f, 62.0f};         // H1
-constexpr HullOffset kRearLeft = {-58.0f, -45.0f};     // H2
-constexpr HullOffset kRearRight = {58.0f, -45.0f};     // H3
-constexpr HullOffset kInnerNose = {0.0f, 55.0f};       // I1
-constexpr HullOffset kInnerRight = {51.0f, -39.0f};    // I2
-constexpr HullOffset kInnerLeft = {-51.0f, -39.0f};    // I3
-constexpr HullOffset kPodLeft = {-42.0f, -10.0f};      // PL
-constexpr HullOffset kPodRight = {42.0f, -10.0f};      // PR
-constexpr HullOffset kMuzzleLeft = {-45.0f, -10.0f};   // ML
-constexpr HullOffset kMuzzleRight = {45.0f, -10.0f};   // MR
+// The corners of the hull's triangle.
+constexpr HullOffset kNoseTip = {0.0f, 62.0f};
+constexpr HullOffset kRearLeft = {-58.0f, -45.0f};
+constexpr HullOffset kRearRight = {58.0f, -45.0f};
+// The corners of the trim inside it.
+constexpr HullOffset kInnerNose = {0.0f, 55.0f};
+constexpr HullOffset kInnerRight = {51.0f, -39.0f};
+constexpr HullOffset kInnerLeft = {-51.0f, -39.0f};
+// The centres of the two pods.
+constexpr HullOffset kPodLeft = {-42.0f, -10.0f};
+constexpr HullOffset kPodRight = {42.0f, -10.0f};
+// The side guns, from which the outer bolts of a volley leave.
+constexpr HullOffset kMuzzleLeft = {-45.0f, -10.0f};
+constexpr HullOffset kMuzzleRight = {45.0f, -10.0f};
 
 // Which start coordinate of an entry is drawn at random.
 enum class EntryAxis { X, Y };
@@ -225,21 +229,21 @@ void DrawBolt(const Enemy4Bullet &bolt) {
 
 // The turning hull with its pods, nose light and core, and a level bar above.
 void DrawGunship(const Enemy4 &gunship) {
-    const Vector2 h1 = HullPoint(gunship, kNoseTip);
-    const Vector2 h2 = HullPoint(gunship, kRearLeft);
-    const Vector2 h3 = HullPoint(gunship, kRearRight);
+    const Vector2 noseTip = HullPoint(gunship, kNoseTip);
+    const Vector2 rearLeft = HullPoint(gunship, kRearLeft);
+    const Vector2 rearRight = HullPoint(gunship, kRearRight);
     const Vector2 podLeft = HullPoint(gunship, kPodLeft);
     const Vector2 podRight = HullPoint(gunship, kPodRight);
-    DrawTriangleLines(h1, h3, h2, kHullEdgeColor);
+    DrawTriangleLines(noseTip, rearRight, rearLeft, kHullEdgeColor);
     DrawTriangleLines(HullPoint(gunship, kInnerNose), HullPoint(gunship, kInnerRight), HullPoint(gunship, kInnerLeft),
                       kHullTrimColor);
-    DrawTriangle(h1, h2, h3, kHullFillColor);
-    DrawTriangleLines(h1, h3, h2, kHullTrimColor);
+    DrawTriangle(noseTip, rearLeft, rearRight, kHullFillColor);
+    DrawTriangleLines(noseTip, rearRight, rearLeft, kHullTrimColor);
     DrawCircleAt(podLeft.x, podLeft.y, 8.0f, kPodRingColor);
     DrawCircleAt(podLeft.x, podLeft.y, 5.0f, kPodLightColor);
     DrawCircleAt(podRight.x, podRight.y, 8.0f, kPodRingColor);
     DrawCircleAt(podRight.x, podRight.y, 5.0f, kPodLightColor);
-    DrawCircleAt(h1.x, h1.y, 7.0f, kNoseLightColor);
+    DrawCircleAt(noseTip.x, noseTip.y, 7.0f, kNoseLightColor);
     DrawCircleAt(gunship.x, gunship.y, 8.0f + 2.0f * std::sin(gunship.animPhase), kCoreGlowColor);
     DrawCircleAt(gunship.x, gunship.y, 3.0f, kCoreColor);
     DrawStrengthBar(gunship.x - 32.0f, gunship.y - 78.0f, 64, 5,

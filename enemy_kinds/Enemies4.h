@@ -4,11 +4,18 @@
 #include "ship/player.h"
 #include "ship/weapons.h"
 
+// Clears the gunships and their bolts; the first spawn check comes after 1.8 s of open gate.
 void Enemies4_Init();
-// gateOpen: the kind's progression gate, read by the game flow right before.
+// Keeps the drone sounding and moves the bolts; while `gateOpen` (the kind's
+// progression gate) also spawns, flies and fires the gunship, else it stands frozen.
 void Enemies4_Update(float dt, Player *player, bool gateOpen);
+// The player's bullets, then the rockets, against the gunship; every hit rings.
 void Enemies4_CheckCollisions(Bullet *bullets);
+// The gunship ramming the ship.
 void Enemies4_CheckPlayerCollision(Player *player);
+// Draws the bolts, then the turning gunship with its strength bar.
 void Enemies4_Draw();
+// Points earned by destroying gunships in this round.
 int Enemies4_GetScore();
+// Sets the gunships' points to 0.
 void Enemies4_ResetScore();

@@ -23,11 +23,13 @@
 // NOTE: an aim shorter than this has no usable direction, so the shot is held.
 constexpr float kMinAimLength = 0.001f;  // px
 
+// The empty part of an enemy's strength bar.
 constexpr Color kBarBackColor = DARKGRAY;
+// The part of an enemy's strength bar that stands for its remaining strength.
 constexpr Color kBarFillColor = GREEN;
 
 //----------------------------------------------------------------------------------
-// Types
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // Where an aimed shot goes: the free shot slot and the unit direction towards
@@ -71,6 +73,7 @@ struct EnemyKind {
 enum EnemyKindIndex { kFighterRow, kSaucerRow, kCruiserRow, kGunshipRow };
 
 // clang-format off
+// The numbers of the four kinds, one row each in EnemyKindIndex order.
 inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
     // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
     {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
@@ -81,7 +84,7 @@ inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
 // clang-format on
 
 //----------------------------------------------------------------------------------
-// Circle test
+// Module functions: circle test
 //----------------------------------------------------------------------------------
 
 // The strict circle test, with an early out for centres that lie the radius or
@@ -94,7 +97,7 @@ inline bool InReach(float ax, float ay, float bx, float by, float radius) {
 }
 
 //----------------------------------------------------------------------------------
-// Random values
+// Module functions: random values
 //----------------------------------------------------------------------------------
 
 // base + span * r(0, 100) / 100: a value from base to base + span in hundredths.
@@ -121,7 +124,7 @@ inline int NewEnemyHp(const EnemyKind &kind) {
 inline float NextFireDelay(const EnemyKind &kind) { return RandomSpan(kind.fireDelayBase, kind.fireDelaySpan); }
 
 //----------------------------------------------------------------------------------
-// Pools
+// Module functions: pools
 //----------------------------------------------------------------------------------
 
 // True when some slot of the pool is in use.
@@ -134,7 +137,7 @@ bool AnyActive(const Pool &pool) {
 }
 
 //----------------------------------------------------------------------------------
-// Shots
+// Module functions: shots
 //----------------------------------------------------------------------------------
 
 // The lowest free slot of `shots` first (none: no shot), then the aim from
@@ -217,7 +220,7 @@ void UpdateEnemyBullets(Pool &shots, float dt, Player *player, const ShotRules &
 }
 
 //----------------------------------------------------------------------------------
-// Collision passes
+// Module functions: collision passes
 //----------------------------------------------------------------------------------
 
 // Takes `damage` off an enemy after `onHit` has reacted to it; the last hit
@@ -290,7 +293,7 @@ struct NoReaction {
 };
 
 //----------------------------------------------------------------------------------
-// Drawing
+// Module functions: drawing
 //----------------------------------------------------------------------------------
 
 // An enemy's strength bar: the full width in DARKGRAY, then the given fraction

@@ -8,7 +8,9 @@
 #include "audio/Sounds.h"
 #include "shell/rules.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
 constexpr int kPhaseSteps = 100;          // start phase GetRandomValue(0, 100) / 10
 constexpr float kPhaseStepSize = 10.0f;
@@ -24,12 +26,16 @@ constexpr int kShieldGain = 5;            // points per pickup
 
 constexpr const PowerUpKind &kShieldKind = kPowerUpKinds[POWERUP_SHIELD];
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 namespace {
 
 PowerUpPool powerUps{};
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // The shield gains 5 points, at most up to its maximum.
 void CollectShield(Player *player) {
@@ -40,7 +46,9 @@ void CollectShield(Player *player) {
 
 }  // namespace
 
-// ---- The falling pickup -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the falling pickup
+//----------------------------------------------------------------------------------
 
 void PowerUps_ClearPool(PowerUpPool &pool) { pool.fill(PowerUp{0.0f, 0.0f, 0.0f, false}); }
 
@@ -85,7 +93,9 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
     }
 }
 
-// ---- The shield power-up ------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the shield power-up
+//----------------------------------------------------------------------------------
 
 void PowerUps_Init() { PowerUps_ClearPool(powerUps); }
 

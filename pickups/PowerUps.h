@@ -8,6 +8,10 @@
 #include "raylib.h"
 #include "ship/player.h"
 
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+
 // One falling pickup.
 struct PowerUp {
     float x;
@@ -16,7 +20,9 @@ struct PowerUp {
     bool active;
 };
 
+// Pickups of one kind falling at once; a drop with no free slot is lost.
 constexpr int kPowerUpPoolSize = 20;
+// The falling pickups of one kind.
 using PowerUpPool = std::array<PowerUp, kPowerUpPoolSize>;
 
 // What sets one kind of falling pickup apart.
@@ -29,6 +35,7 @@ struct PowerUpKind {
     const char *label;
 };
 
+// Rows of kPowerUpKinds.
 enum PowerUpKindIndex { POWERUP_SHIELD = 0, POWERUP_WEAPON = 1, POWERUP_ROCKET = 2 };
 
 // The three kinds: shield, weapon, rocket.
@@ -38,7 +45,9 @@ constexpr std::array<PowerUpKind, 3> kPowerUpKinds{{
     {99, 55.0f, DARKPURPLE, ORANGE, RED, "R"},
 }};
 
-// ---- The falling pickup, shared by the three kinds ---------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the falling pickup, shared by the three kinds
+//----------------------------------------------------------------------------------
 // Every slot inactive with position and phase 0.
 void PowerUps_ClearPool(PowerUpPool &pool);
 // Rolls the kind's drop chance; on a drop, a pickup in the lowest free slot.
@@ -51,11 +60,18 @@ void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player 
 // The three pulsing circles and the label of every pickup.
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
 
-// ---- The shield power-up -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions: the shield power-up
+//----------------------------------------------------------------------------------
+// Clears the shield pickups, at start-up.
 void PowerUps_Init();
+// Clears the shield pickups, for a new round.
 void PowerUps_Reset();
 // Rolls 3 in 100 for a shield power-up at (x, y).
 void PowerUps_SpawnShield(float x, float y);
+// The shield pickups fall and pulse.
 void PowerUps_Update(float dt);
+// Each shield pickup the ship touches adds 5 shield points, up to the maximum.
 void PowerUps_CheckPlayerCollision(Player *player);
+// Draws the blue "S" pickups.
 void PowerUps_Draw();

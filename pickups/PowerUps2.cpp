@@ -5,19 +5,25 @@
 
 #include "audio/Sounds.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kMinWeaponLevel = 1;
 constexpr int kMaxWeaponLevel = 6;
 
 constexpr const PowerUpKind &kWeaponKind = kPowerUpKinds[POWERUP_WEAPON];
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 namespace {
 
 PowerUpPool powerUps2{};
 int weaponLevel = kMinWeaponLevel;
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // One level more while below the top; at the top the pickup is still heard.
 void CollectWeapon(Player * /*player*/) {
@@ -27,7 +33,9 @@ void CollectWeapon(Player * /*player*/) {
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void PowerUps2_Init() { PowerUps2_Reset(); }
 

@@ -9,7 +9,9 @@
 #include "audio/Sounds.h"
 #include "shell/rules.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kMinRocketLevel = 0;
 constexpr int kMaxRocketLevel = 4;
 constexpr int kRocketPoolSize = 256;
@@ -33,7 +35,9 @@ constexpr float kCentreRadius = 0.5f;
 
 constexpr const PowerUpKind &kRocketKind = kPowerUpKinds[POWERUP_ROCKET];
 
-// ---- Types --------------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
 namespace {
 
 struct Rocket {
@@ -45,12 +49,16 @@ struct Rocket {
     bool active;
 };
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 PowerUpPool powerUps4{};
 int rocketLevel = kMinRocketLevel;
 std::array<Rocket, kRocketPoolSize> rockets{};
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // One level more while below the top; at the top the pickup is still heard.
 void CollectRocket(Player * /*player*/) {
@@ -67,7 +75,9 @@ void PowerUps4_SpawnSideRocket(float x, float y, int direction) {
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void PowerUps4_Init() { PowerUps4_Reset(); }
 

@@ -10,7 +10,9 @@
 #include "raylib.h"
 #include "shell/rules.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kCoinPoolSize = 64;
 constexpr int kCoinValue = 80;
 constexpr float kFallSpeed = 155.0f;            // px/s
@@ -23,7 +25,9 @@ constexpr Color kTransparent = {0, 0, 0, 0};    // ...becomes see-through
 
 constexpr const char *kCoinAnimationPath = "graphics/CoinAni.gif";
 
-// ---- Types --------------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
 namespace {
 
 struct Coin {
@@ -32,7 +36,9 @@ struct Coin {
     bool active;
 };
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 std::array<Coin, kCoinPoolSize> coins{};
 int coinCount = 0;
 Texture2D *coinFrames = nullptr;  // one texture per animation frame
@@ -40,7 +46,9 @@ int coinFrameCount = 0;
 int coinFrame = 0;                // the frame all coins show
 float coinAnimationTimer = 0.0f;  // s gathered towards the next frame
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // Unloads every frame texture made so far and frees the array; safe when empty.
 void Coins_FreeTextures() {
@@ -104,7 +112,9 @@ void LoadCoinFrames() {
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void Coins_Init() {
     Coins_FreeTextures();

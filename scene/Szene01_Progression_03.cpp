@@ -39,7 +39,7 @@ float starsSpeedMultiplier = kNormalSpeedMultiplier;
 }  // namespace
 
 //----------------------------------------------------------------------------------
-// Shared fade functions
+// Module functions: the fade that every machine shares
 //----------------------------------------------------------------------------------
 
 // Starts a fade; the first step comes with the machine's next step.
@@ -72,7 +72,7 @@ void Szene01_Progression_StepFade(ProgressionFade *fade, float *output, float dt
 }
 
 //----------------------------------------------------------------------------------
-// Module functions
+// Module functions: the star speed machine
 //----------------------------------------------------------------------------------
 
 // Factor 1, no range, no fade.

@@ -44,10 +44,10 @@ constexpr float kStripHeight = 5.0f;
 constexpr float kRibFirst = 15.0f, kRibStep = 25.0f, kRibEndMargin = 10.0f;
 constexpr float kRibTop = 18.0f, kRibWidth = 8.0f, kRibShorter = 28.0f;
 // Horizontal bars (variant 1): offset, height, and how much narrower than the body.
-struct BarSpec {
+struct PlateBar {
     float dx, dy, narrower, height;
 };
-constexpr std::array<BarSpec, 2> kBars = {{
+constexpr std::array<PlateBar, 2> kBars = {{
     {12.0f, 20.0f, 24.0f, 8.0f},
     {20.0f, 42.0f, 40.0f, 7.0f},
 }};
@@ -62,7 +62,7 @@ constexpr float kSideBarInset = 10.0f, kSideBarWidth = 12.0f;
 constexpr int kSpotCount = 5, kSpotMargin = 8, kMinSpotRadius = 2, kMaxSpotRadius = 5;
 
 //----------------------------------------------------------------------------------
-// Types
+// Types and tables
 //----------------------------------------------------------------------------------
 
 // One plate, drawn and turned about the centre of its body.
@@ -134,7 +134,7 @@ void DrawRibs(const SteelPlate &p, unsigned char alpha) {
 
 // Variant 1: two horizontal bars.
 void DrawBars(const SteelPlate &p, unsigned char alpha) {
-    for (const BarSpec &bar : kBars) {
+    for (const PlateBar &bar : kBars) {
         DrawPart(p, {bar.dx, bar.dy, p.width - bar.narrower, bar.height}, WithAlpha(kMid, alpha));
     }
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-// ---- Constants ---------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr float kKick = 160.0f;       // px/s per key press
 constexpr float kStiffness = 190.0f;  // 1/s^2
 constexpr float kDamping = 10.0f;     // 1/s
@@ -17,7 +19,9 @@ bool hudMotionEnabled = true;
 Vector2 hudOffset = {0.0f, 0.0f};
 Vector2 hudVelocity = {0.0f, 0.0f};
 
-// ---- Internal functions --------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // One axis of the spring: velocity first (semi-implicit Euler), then the
 // limits, where the outward velocity is dropped, then the snap to rest.
@@ -35,7 +39,9 @@ void StepAxis(float &offset, float &velocity, float dt) {
 
 }  // namespace
 
-// ---- Module functions ----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void HUDMotion_Init() {
     hudMotionEnabled = true;

@@ -27,7 +27,9 @@
 #include "shell/game3.h"
 #include "shell/rules.h"
 
-// ---- Constants ---------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr const char *kWindowTitle = "Corvane Vandrel";
 constexpr int kTargetFps = 30;
 constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
@@ -39,7 +41,9 @@ constexpr const char *kDefaultVersionText = "Version unbekannt";
 // where nobody can see it.
 constexpr const char *kVideoDrivers = "x11,wayland";
 
-// ---- Shell globals -----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 ShellState shell = kShellStart;
 Player player{};
 Bullet bullets[kBulletPoolSize]{};
@@ -47,7 +51,9 @@ char versionText[kVersionTextSize] = "Version unbekannt";
 Texture2D studioLogo{};
 Texture2D gameLogo{};
 
-// ---- Module functions ----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 // Reads the first line of `path` into `out` without its line end. A file that
 // does not open or holds no characters leaves `out` as it was.

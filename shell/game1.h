@@ -5,6 +5,7 @@
 #include "ship/player.h"
 #include "ship/weapons.h"
 
+// What the shell is doing: title menu, level intro, countdown or a round in play.
 enum GameState {
     STATE_MENU = 0,
     STATE_LEVEL_INTRO = 1,
@@ -12,6 +13,7 @@ enum GameState {
     STATE_PLAYING = 3,
 };
 
+// Room for the version line shown on the title screen.
 constexpr int kVersionTextSize = 256;  // characters, terminating zero included
 // How long the studio logo shows before the game logo fades in.
 constexpr float kStudioLogoSeconds = 4.0f;  // s
@@ -20,7 +22,7 @@ constexpr float kStudioLogoSeconds = 4.0f;  // s
 // tests put it back the same way.
 struct ShellState {
     int state;              // a GameState
-    bool gamePaused;        // only while playing
+    bool gamePaused;        // a round is paused: PAUSE blinks over the field
     int menuSelection;      // highlighted menu entry, 0 to 2
     bool logoShowing;       // the splash runs until both logos are through
     int logoStage;          // 0 studio logo, 1 game logo fading in, 2 done
@@ -38,11 +40,17 @@ constexpr int kCountdownStart = 4;
 // The shell's state as the game starts: the splash, then the menu.
 constexpr ShellState kShellStart = {STATE_MENU, false, 0, true, 0, 0.0f, kCountdownStart, 0.0f, 0.0f, 0.0f, false};
 
+// The shell's state, one record.
 extern ShellState shell;
+// The player's ship.
 extern Player player;
+// The ship's shots in flight, shared by the guns and the enemies' hit passes.
 extern Bullet bullets[kBulletPoolSize];
+// The version line drawn in the title screen's corner.
 extern char versionText[kVersionTextSize];
+// The studio's logo, the first picture of the splash.
 extern Texture2D studioLogo;
+// The game's logo: fades in after the studio logo and stays behind the title menu.
 extern Texture2D gameLogo;
 
 // Reads the first line of the version file into `out`; keeps `out` when the

@@ -25,7 +25,9 @@
 #include "shell/game1.h"
 #include "shell/menu.h"
 
-// ---- Constants ---------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr float kGameLogoFadeSeconds = 1.0f;
 constexpr float kLevelIntroSeconds = 3.0f;
 constexpr float kCountdownStepSeconds = 1.0f;
@@ -35,7 +37,9 @@ constexpr int kStrongStartWeaponLevel = 3;
 
 namespace {
 
-// ---- Internal functions --------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // Alt+Enter or F11 toggles the borderless window, F12 minimises; in every state.
 void HandleWindowKeys() {
@@ -187,7 +191,9 @@ void UpdateRound(float dt) {
 
 }  // namespace
 
-// ---- Module functions ----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 // One frame of game logic.
 void Game_Update(float dt) {

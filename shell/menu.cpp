@@ -9,7 +9,9 @@
 #include "raylib.h"
 #include "shell/rules.h"
 
-// ---- Constants ---------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kEntryCount = 3;
 constexpr int kCodeLength = 6;
 
@@ -56,7 +58,9 @@ bool codeInputActive = false;
 int codeInputLength = 0;
 char codeInput[kCodeLength + 1] = {};
 
-// ---- Internal functions --------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 void CloseCodeInput() {
     codeInputActive = false;
@@ -152,7 +156,9 @@ void DrawCodeInput() {
 
 }  // namespace
 
-// ---- Module functions ----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 // One frame of menu input; reports a start (with its score) or a quit.
 void Menu_Update(int *selection, bool *startRequested, bool *quitRequested, int *startScore) {

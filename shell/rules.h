@@ -8,8 +8,9 @@
 
 #include "raylib.h"
 
-// The playing field: the game layer's size, whatever the window's.
-constexpr int kFieldWidth = 800;   // px
+// Width of the playing field: the game layer's, whatever the window's.
+constexpr int kFieldWidth = 800;  // px
+// Height of the playing field: the game layer's, whatever the window's.
 constexpr int kFieldHeight = 600;  // px
 
 // Index of the lowest slot whose `active` is false, or -1 when all are in use.

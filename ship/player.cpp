@@ -11,7 +11,9 @@
 #include "raylib.h"
 #include "ship/effects.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr float kStartX = 400.0f;            // px
 constexpr float kStartY = 500.0f;            // px
 constexpr float kSpeed = 300.0f;             // px/s
@@ -41,7 +43,9 @@ constexpr int kSegmentWidth = 20;
 constexpr int kSegmentHeight = 8;
 constexpr Color kEmptySegment = DARKGRAY;
 
-// ---- Tables -------------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
 // Colour of the filled segments by the whole shield value.
 struct ShieldBand {
     int upTo;  // highest shield value of the band
@@ -53,7 +57,9 @@ constexpr std::array<ShieldBand, 3> kShieldBands{{
     {30, SKYBLUE},
 }};
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 namespace {
 
 float shieldRechargeAccumulator = 0.0f;
@@ -63,7 +69,9 @@ Texture2D corvaneShipTexture{};
 Sound weaponDestroyedSound{};
 Sound attentionSound{};
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // Colour shared by all filled segments for this shield value.
 Color ShieldColor(int shield) {
@@ -102,7 +110,9 @@ bool RollStageLoss() {
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 bool Player_ControlHeld(int key, int gamepadButton) {
     return IsKeyDown(key) || (IsGamepadAvailable(0) && IsGamepadButtonDown(0, gamepadButton));

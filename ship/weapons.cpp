@@ -12,7 +12,9 @@
 #include "raylib.h"
 #include "ship/player.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr float kCooldown = 0.14f;         // s between volleys
 constexpr float kShotSpeed = 600.0f;       // px/s
 constexpr float kMuzzleRise = 25.0f;       // px above the ship's centre
@@ -28,12 +30,16 @@ constexpr int kBodyLeft = 2, kBodyTop = 6, kBodyWidth = 4, kBodyHeight = 12;  //
 constexpr Color kTipColor = WHITE;
 constexpr int kTipLeft = 1, kTipTop = 9, kTipWidth = 2, kTipHeight = 5;       // px
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 namespace {
 
 float shotTimer = 0.0f;  // s until the next volley may fire; never below 0
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 bool FireHeld() { return Player_ControlHeld(KEY_F, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }
 
@@ -68,7 +74,9 @@ bool FireVolley(Bullet *bullets, float playerX, float playerY) {
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void Weapons_Init(Bullet *bullets) {
     std::fill(bullets, bullets + kBulletPoolSize, Bullet{});

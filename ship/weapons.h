@@ -11,6 +11,7 @@ struct Bullet {
     bool active;
 };
 
+// Most player shots in flight at once; a volley fires only when all its shots fit.
 constexpr int kBulletPoolSize = 100;
 
 // Frees all bullets and clears the volley cooldown.
