@@ -128,6 +128,16 @@ TEST_F(Fighters, FirstFormationIsTheChevronHalfASecondIntoTheRound) {
     EXPECT_FLOAT_EQ(fighters[20].x, 1150.0f);
     EXPECT_NEAR(fighters[0].y, -490.0f, 0.12f);  // both wing tips 450 px higher
     EXPECT_NEAR(fighters[20].y, -490.0f, 0.12f);
+
+    // The next formation 2.0 to 4.0 s later, by a roll of r(0, 20) tenths.
+    int delayRoll = -1;
+    for (const fake::RandomCall &call : fake::RandomCalls())
+        if (call.min == 0 && call.max == 20) delayRoll = call.result;
+    ASSERT_GE(delayRoll, 0);
+    Frame(2.0f + static_cast<float>(delayRoll) / 10.0f - 2.0f * lastStep);
+    const size_t before = DrawnFighters().size();
+    Frame(2.0f * lastStep);
+    EXPECT_GT(DrawnFighters().size(), before);
 }
 
 // Formations come in the order 1, 2, 3, 0, 1 after Enemies_Init, each with its
@@ -213,6 +223,12 @@ TEST_F(Fighters, SpawnDrawsSpeedToughnessPhaseShooterAndDelayInThatOrder) {
     Enemies_CheckCollisions(shots);
     EXPECT_EQ(DrawnFighters().size(), 21u);
     EXPECT_EQ(Enemies_GetScore(), 0);
+
+    // A shooter roll of 35 makes a fighter that never fires.
+    SetUp();
+    ChevronWithPoint({45, 14, 0, 35, 0});
+    for (int i = 0; i < 10; i++) Frame(0.5f);
+    EXPECT_TRUE(DrawnShots().empty());
 }
 
 // ---- Shots ----------------------------------------------------------------------
