@@ -268,8 +268,10 @@ TEST_F(Saucers, SaucerWobblesAboutItsPathWithItsOwnAmplitudeFrequencyAndPhase) {
         ASSERT_EQ(enemies2[16].path, 0);  // the fifth wave dives straight
         const float line = 90.0f + 620.0f / 3.0f;  // its second saucer's centre line
         Frame(third);
+        ASSERT_EQ(DrawnSaucers().size(), 20u);
         EXPECT_EQ(DrawnSaucers()[17].x, std::trunc(line + row.peak));
         Frame(third);
+        ASSERT_EQ(DrawnSaucers().size(), 20u);
         EXPECT_EQ(DrawnSaucers()[17].x, std::trunc(line)) << "half a period: back on its line";
     }
 }
@@ -280,6 +282,7 @@ TEST_F(Saucers, DriftOfPath1FollowsTheHeightAfterTheFramesDescent) {
     const float period = 2.0f * 3.14159265f / 1.5f;  // one frame of a whole wobble period
     Frame(period);
     const float y = -45.0f + 112.0f * period;
+    ASSERT_EQ(DrawnSaucers().size(), 4u);
     const Vector2 drawn = DrawnSaucers()[0];
     EXPECT_EQ(drawn.y, std::trunc(y));
     EXPECT_NEAR(drawn.x, 90.0f + 230.0f * (y + 60.0f) / 660.0f, 1.0f);

@@ -227,8 +227,12 @@ TEST_F(Fighters, SpawnDrawsSpeedToughnessPhaseShooterAndDelayInThatOrder) {
     // A shooter roll of 35 makes a fighter that never fires.
     SetUp();
     ChevronWithPoint({45, 14, 0, 35, 0});
-    for (int i = 0; i < 10; i++) Frame(0.5f);
-    EXPECT_TRUE(DrawnShots().empty());
+    size_t shots = 0;
+    for (int i = 0; i < 90; i++) {  // 3 s: a shooter would have fired at 1.5 s
+        Frame();
+        shots += DrawnShots().size();
+    }
+    EXPECT_EQ(shots, 0u);
 }
 
 // ---- Shots ----------------------------------------------------------------------
