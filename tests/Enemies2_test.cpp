@@ -394,6 +394,8 @@ TEST_F(Saucers, SixHitSaucerSurvivesFiveBulletsAndTheSixthDestroysIt) {
     Enemies2_CheckCollisions(shots);
     EXPECT_EQ(DrawnSaucers().size(), 3u);
     EXPECT_EQ(Enemies2_GetScore(), 100);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 100) << "the points count in the score";
 }
 
 TEST_F(Saucers, RocketOfFourDestroysAFourHitSaucerAndLeavesASixHitOneAtTwo) {

@@ -270,6 +270,8 @@ TEST_F(Cruiser, ThirtyOneHitsLeaveOnePointAndAOnePixelBarAndTheThirtySecondDestr
     Enemies3_CheckCollisions(shots);
     EXPECT_EQ(CruisersAlive(), 0);
     EXPECT_EQ(Enemies3_GetScore(), 500);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 40500) << "the points count in the score";
     // The hit sound first, then an explosion sound.
     const std::vector<std::string> &events = fake::SoundEvents();
     ASSERT_EQ(events.size(), 2u);

@@ -362,6 +362,8 @@ TEST_F(Gunship, SixtyFourHitsLeaveAnEmptyBarAndTheSixtyFifthBurstsIt) {
     Enemies4_CheckCollisions(shots);
     EXPECT_FALSE(AnyActive(enemies4));
     EXPECT_EQ(Enemies4_GetScore(), 750);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 76750) << "the points count in the score";
     const std::vector<std::string> expected = {"play:" + std::to_string(hitSound),
                                                "play:" + std::to_string(explosionSound)};
     EXPECT_EQ(fake::SoundEvents(), expected);

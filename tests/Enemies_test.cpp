@@ -410,6 +410,8 @@ TEST_F(Fighters, BulletsHitInPoolOrderOneFighterEachAndSpareTheRest) {
     EXPECT_FALSE(shots[5].active);
     EXPECT_TRUE(shots[9].active);
     EXPECT_EQ(Enemies_GetScore(), 100);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 3100) << "the points count in the score";
 }
 
 TEST_F(Fighters, OneRocketDestroysAnyFighterAndEachFighterTakesAtMostOne) {
