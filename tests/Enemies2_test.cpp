@@ -17,6 +17,7 @@
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
 #include "scene/Szene01_Progression_01.h"
 #include "ship/effects.h"
 
@@ -25,6 +26,7 @@ namespace {
 using enemy_draws::OfColor;
 
 constexpr Color kRimColor = {45, 29, 100, 255};
+constexpr Color kHullColor = {98, 98, 98, 255};
 constexpr Color kShotColor = {0, 82, 172, 255};
 constexpr Color kGreen = {0, 228, 48, 255};
 constexpr float kFrame = 1.0f / 30.0f;
@@ -52,6 +54,8 @@ protected:
         Effects_Init();
         PowerUps2_Reset();
         PowerUps4_Reset();
+        fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
+        Coins_Init();
         Progression_SetStartScore(0);
         Enemies_Init();
         Enemies2_Init();
@@ -248,32 +252,113 @@ TEST_F(Saucers, Path1SaucerIsHeldAtTheEdgeItDriftsTowards) {
     }
 }
 
-// ---- Shots ------------------------------------------------------------------------------
-
-TEST_F(Saucers, EverySaucerFiresAt420FirstAfterItsDelay) {
-    SpawnWave(4, 1, {0, 0, 0, 0, 100, 0, 0});  // first shots after 1.8 s
-    ship.y = 2000.0f;                           // far below: no shot reaches it in this test
-    Frame(0.9f);
-    EXPECT_EQ(DrawnShots(), 0u);
-    Frame(0.9f);
-    EXPECT_EQ(DrawnShots(), 4u);
-    for (int i = 0; i < 4; i++) {
-        EXPECT_NEAR(std::hypot(enemy2Bullets[i].vx, enemy2Bullets[i].vy), 420.0f, 0.01f);
-    }
-}
-
-TEST_F(Saucers, ShotStrikesTheShipOnlyWithinRadius30Point5) {
+TEST_F(Saucers, SaucerWobblesAboutItsPathWithItsOwnAmplitudeFrequencyAndPhase) {
     struct Row {
         const char *name;
-        float x;
-        bool stays;
-        int shield;
+        int phaseRoll;
+        float peak;  // px beside the centre line a third of a wobble period in
     };
-    const Row rows[] = {{"exactly 30.5 px", 430.5f, true, 30}, {"30.4 px", 430.4f, false, 28}};
+    const Row rows[] = {{"phase 0", 0, 30.0f}, {"phase pi", 50, -30.0f}};
+    const float third = 3.14159265f / 3.0f;  // s: a wobble of 1.5 rad/s turns by pi/2
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
-        enemy2Bullets[0] = EnemyBullet{row.x, 500.0f, 0.0f, 0.0f, true};
+        ship.destroyed = true;
+        for (int wave = 0; wave < 5; wave++) SpawnWave(4, 1, {0, 100, 0, row.phaseRoll, 100, 0, 100});
+        ASSERT_EQ(enemies2[16].path, 0);  // the fifth wave dives straight
+        const float line = 90.0f + 620.0f / 3.0f;  // its second saucer's centre line
+        Frame(third);
+        ASSERT_EQ(DrawnSaucers().size(), 20u);
+        EXPECT_EQ(DrawnSaucers()[17].x, std::trunc(line + row.peak));
+        Frame(third);
+        ASSERT_EQ(DrawnSaucers().size(), 20u);
+        EXPECT_EQ(DrawnSaucers()[17].x, std::trunc(line)) << "half a period: back on its line";
+    }
+}
+
+TEST_F(Saucers, DriftOfPath1FollowsTheHeightAfterTheFramesDescent) {
+    ship.destroyed = true;
+    SpawnWave(4, 1, {0, 0, 0, 0, 100, 0, 100});  // 112 px/s, a wobble of 1.5 rad/s
+    const float period = 2.0f * 3.14159265f / 1.5f;  // one frame of a whole wobble period
+    Frame(period);
+    const float y = -45.0f + 112.0f * period;
+    ASSERT_EQ(DrawnSaucers().size(), 4u);
+    const Vector2 drawn = DrawnSaucers()[0];
+    EXPECT_EQ(drawn.y, std::trunc(y));
+    EXPECT_NEAR(drawn.x, 90.0f + 230.0f * (y + 60.0f) / 660.0f, 1.0f);
+}
+
+TEST_F(Saucers, SaucerLeavesOnlyOnceItsCentrePassesY660) {
+    const struct {
+        float y;
+        size_t left;
+    } rows[] = {{660.0f, 4}, {660.01f, 3}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.y);
+        SetUp();
+        ship.destroyed = true;
+        SpawnWave(4, 1);
+        enemies2[0].speed = 0.0f;
+        enemies2[0].y = row.y;
+        Frame();
+        EXPECT_EQ(DrawnSaucers().size(), row.left);
+    }
+    EXPECT_EQ(Enemies2_GetScore(), 0);
+}
+
+TEST_F(Saucers, RimsBreatheTwoPixelsAtSevenRadiansASecond) {
+    ship.destroyed = true;
+    SpawnWave(4, 1, {0, 0, 0, 0, 100, 0, 100});  // animPhase 0
+    Frame(3.14159265f / 14.0f);                  // animPhase pi/2: the rims at their widest
+    fake::ClearDraws();
+    Enemies2_Draw();
+    const std::vector<fake::DrawCall> rims = OfColor("DrawEllipse", kRimColor);
+    const std::vector<fake::DrawCall> hulls = OfColor("DrawEllipse", kHullColor);
+    ASSERT_EQ(rims.size(), 4u);
+    ASSERT_EQ(hulls.size(), 4u);
+    EXPECT_NEAR(rims[0].args[3], 19.0f, 1e-4f);
+    EXPECT_NEAR(hulls[0].args[3], 16.0f, 1e-4f);
+    EXPECT_EQ(rims[0].args[2], 28.0f);
+}
+
+// ---- Shots ------------------------------------------------------------------------------
+
+TEST_F(Saucers, EverySaucerOfAFullPoolFiresAt420AfterItsDelayAndAgainAfterItsNext) {
+    for (int n : {9, 9, 8, 4}) SpawnWave(n, 1, {0, 0, 0, 0, 100, 0, 0});  // first shots after 1.8 s
+    ASSERT_EQ(DrawnSaucers().size(), 30u);
+    ship.y = 2000.0f;  // far below: no shot reaches it in this test
+    Frame(0.9f);
+    EXPECT_EQ(DrawnShots(), 0u);
+    fake::QueueRandom(std::vector<int>(30, 40));  // each next shot 1.8 + 2.0 s later
+    Frame(0.9f);
+    EXPECT_EQ(DrawnShots(), 30u);
+    for (int i = 0; i < 30; i++) {
+        EXPECT_NEAR(std::hypot(enemy2Bullets[i].vx, enemy2Bullets[i].vy), 420.0f, 0.01f);
+    }
+    Frame(3.7f);
+    EXPECT_EQ(DrawnShots(), 0u) << "the first shots have left, the next are not due";
+    ship.y = -2000.0f;  // far above: the next shots stay in the field for this frame
+    Frame(0.2f);
+    EXPECT_EQ(DrawnShots(), 30u);
+}
+
+TEST_F(Saucers, ShotStrikesTheShipOnlyWithinRadius30Point5AndIsFreedPast20PxOutside) {
+    struct Row {
+        const char *name;
+        float x, y;
+        bool stays;
+        int shield;
+    };
+    const Row rows[] = {
+        {"exactly 30.5 px", 430.5f, 500.0f, true, 30}, {"30.4 px", 430.4f, 500.0f, false, 28},
+        {"at x 820", 820.0f, 300.0f, true, 30},        {"past x 820", 820.01f, 300.0f, false, 30},
+        {"past x -20", -20.01f, 300.0f, false, 30},    {"at y 620", 300.0f, 620.0f, true, 30},
+        {"past y 620", 300.0f, 620.01f, false, 30},    {"past y -20", 300.0f, -20.01f, false, 30},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        enemy2Bullets[0] = EnemyBullet{row.x, row.y, 0.0f, 0.0f, true};
         Frame();
         EXPECT_EQ(enemy2Bullets[0].active, row.stays);
         EXPECT_EQ(ship.shield, row.shield);
@@ -309,6 +394,8 @@ TEST_F(Saucers, SixHitSaucerSurvivesFiveBulletsAndTheSixthDestroysIt) {
     Enemies2_CheckCollisions(shots);
     EXPECT_EQ(DrawnSaucers().size(), 3u);
     EXPECT_EQ(Enemies2_GetScore(), 100);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 100) << "the points count in the score";
 }
 
 TEST_F(Saucers, RocketOfFourDestroysAFourHitSaucerAndLeavesASixHitOneAtTwo) {
@@ -357,9 +444,10 @@ TEST_F(Saucers, BulletUsedUpByAFighterIsNotSeenByTheSaucers) {
     EXPECT_EQ(enemies2[4].hp, 4);
 }
 
-TEST_F(Saucers, DestroyedSaucerRollsForACoinThenOffersTheWeaponPowerUp) {
+TEST_F(Saucers, DestroyedSaucerDropsACoinOnARollOfElevenOrLessThenOffersTheWeaponPowerUp) {
     const int weaponDropMax = kPowerUpKinds[POWERUP_WEAPON].dropRollMax;
     int drops = 0;
+    int coins = 0;
     for (int wave = 0; wave < 5; wave++) {
         SpawnWave(9, 1);
         for (int i = 0; i < 9; i++) {
@@ -376,6 +464,7 @@ TEST_F(Saucers, DestroyedSaucerRollsForACoinThenOffersTheWeaponPowerUp) {
             ASSERT_GE(coinRoll, 1);
             ASSERT_GE(weaponRoll, 0);
             if (weaponRoll <= weaponDropMax) drops++;
+            if (coinRoll <= 11) coins++;
         }
     }
     EXPECT_EQ(Enemies2_GetScore(), 4500);
@@ -388,6 +477,9 @@ TEST_F(Saucers, DestroyedSaucerRollsForACoinThenOffersTheWeaponPowerUp) {
     fake::ClearDraws();
     PowerUps_Draw();
     EXPECT_TRUE(fake::Draws().empty());  // saucers offer no shield power-up
+    Coins_Draw();
+    EXPECT_EQ(static_cast<int>(fake::DrawsOf("DrawTexture").size()), coins) << "a coin for every roll of 11 or less";
+    EXPECT_GT(coins, 0);
 }
 
 // ---- Contact and gate ----------------------------------------------------------------------

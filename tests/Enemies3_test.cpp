@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -137,13 +138,18 @@ TEST_F(Cruiser, RoundBelow40000GetsItsFirstCruiserAsSoonAsTheScoreReachesIt) {
 }
 
 TEST_F(Cruiser, ClosedGateFrom142000BringsNoNewCruiserButTheLiveOneCarriesOn) {
-    SpawnCruiser();
+    ship.destroyed = true;
+    SpawnCruiser();  // 1.5 s into the round
     Progression_SetStartScore(142000);
     const float y = enemies3[0].y;
     Frame(1.0f);
     EXPECT_FLOAT_EQ(enemies3[0].y, y + 65.0f);
-    ship.destroyed = true;
-    for (int i = 0; i < 30; i++) Frame(1.0f);
+    for (int i = 0; i < 10; i++) Frame(1.0f);  // 12.5 s: still on the screen
+    EXPECT_EQ(CruisersAlive(), 1);
+    Frame(1.0f);
+    EXPECT_EQ(CruisersAlive(), 0) << "it leaves below y 670";
+    // With the gate open the check at 17.5 s would bring the next one.
+    for (int i = 0; i < 6; i++) Frame(1.0f);
     EXPECT_EQ(CruisersAlive(), 0);
 }
 
@@ -194,6 +200,20 @@ TEST_F(Cruiser, OrbIsAimedFromTheCentreButStarts12PxBelowIt) {
     EXPECT_NEAR(orb.x - orb.vx * kFrame, c.x, 1e-3f);
     EXPECT_NEAR(orb.y - orb.vy * kFrame, c.y + 12.0f, 1e-3f);
     EXPECT_NEAR(orb.spin, 5.5f + 12.0f * kFrame, 1e-5f);
+}
+
+TEST_F(Cruiser, OrbsOfSuccessiveShotsAreInFlightTogether) {
+    SpawnCruiser({400, 0, 0, 0});  // an orb every 1.4 s with rolls of 0
+    ship.y = 2000.0f;               // far below: each orb flies on for about 1.8 s
+    fake::QueueRandom({0, 0, 0, 0});
+    size_t most = 0;
+    for (int i = 0; i < 90; i++) {
+        Frame();
+        fake::ClearDraws();
+        Enemies3_Draw();
+        most = std::max(most, OfColor("DrawCircle", {0, 121, 241, 255}).size());
+    }
+    EXPECT_EQ(most, 2u);
 }
 
 TEST_F(Cruiser, OrbStrikesWithinRadius34AndIsFreedPast40PxOutside) {
@@ -250,6 +270,8 @@ TEST_F(Cruiser, ThirtyOneHitsLeaveOnePointAndAOnePixelBarAndTheThirtySecondDestr
     Enemies3_CheckCollisions(shots);
     EXPECT_EQ(CruisersAlive(), 0);
     EXPECT_EQ(Enemies3_GetScore(), 500);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 40500) << "the points count in the score";
     // The hit sound first, then an explosion sound.
     const std::vector<std::string> &events = fake::SoundEvents();
     ASSERT_EQ(events.size(), 2u);
@@ -317,37 +339,56 @@ TEST_F(Cruiser, OrbAndCruiserAreDrawnAsListedWithTruncatedCoordinates) {
     Enemy3 &c = enemies3[0];
     c.x = 300.7f;
     c.y = 200.4f;
-    c.animPhase = 0.0f;
+    c.animPhase = 1.57079633f;  // the hull at its widest
     c.hp = 16;
-    enemy3Bullets[0] = Enemy3Bullet{100.6f, 150.9f, 0.0f, 0.0f, 0.0f, true};  // spin 0
+    const float spin = 1.0f;
+    enemy3Bullets[0] = Enemy3Bullet{100.6f, 150.9f, 0.0f, 0.0f, spin, true};
+    const auto whole = [](float v) { return static_cast<float>(static_cast<int>(v)); };
+    const Color halo = {253, 255, 197, 255};
+    const Color white = {255, 255, 255, 255};
+    const Color orange = {255, 161, 0, 255};
+    const Color red = {230, 41, 55, 255};
     fake::ClearDraws();
     Enemies3_Draw();
-    const std::vector<std::pair<std::string, std::vector<float>>> expected = {
-        {"DrawCircle", {100, 150, 16}},
-        {"DrawCircle", {100, 150, 12}},
-        {"DrawCircle", {100, 150, 9}},
-        {"DrawCircle", {100, 150, 3}},
-        {"DrawLine", {100, 150, 115, 150}},
-        {"DrawLine", {100, 150, static_cast<float>(static_cast<int>(100.6f + 13.0f * std::cos(2.1f))),
-                      static_cast<float>(static_cast<int>(150.9f + 13.0f * std::sin(2.1f)))}},
-        {"DrawEllipse", {300, 200, 52, 34}},
-        {"DrawEllipse", {300, 200, 46, 29}},
-        {"DrawEllipse", {300, 205, 33.12f, 15.08f}},
-        {"DrawEllipse", {300, 195, 15, 9}},
-        {"DrawEllipse", {300, 194, 8, 4}},
-        {"DrawCircle", {267, 200, 5}},
-        {"DrawCircle", {333, 200, 5}},
-        {"DrawCircle", {282, 219, 5}},
-        {"DrawCircle", {318, 219, 5}},
-        {"DrawRectangle", {275, 153, 50, 5}},
-        {"DrawRectangle", {275, 153, 25, 5}},
-    };
-    const std::vector<fake::DrawCall> &all = fake::Draws();
-    ASSERT_EQ(all.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); i++) {
-        EXPECT_EQ(all[i].fn, expected[i].first) << i;
-        EXPECT_EQ(all[i].args, expected[i].second) << i;
-    }
+    enemy_draws::ExpectDraws(
+        {
+            {"DrawCircle", {100, 150, 16.0f + 2.0f * std::sin(spin)}, halo},
+            {"DrawCircle", {100, 150, 12}, {0, 121, 241, 255}},
+            {"DrawCircle", {100, 150, 9}, {102, 191, 255, 255}},
+            {"DrawCircle", {100, 150, 3}, white},
+            {"DrawLine", {100, 150, whole(100.6f + 15.0f * std::cos(spin)), whole(150.9f + 15.0f * std::sin(spin))}, white},
+            {"DrawLine",
+             {100, 150, whole(100.6f + 13.0f * std::cos(spin + 2.1f)), whole(150.9f + 13.0f * std::sin(spin + 2.1f))},
+             {121, 121, 121, 255}},
+            {"DrawEllipse", {300, 200, 52, 36}, {91, 91, 91, 255}},
+            {"DrawEllipse", {300, 200, 46, 31}, {185, 46, 46, 255}},
+            {"DrawEllipse", {300, 205, 33.12f, 15.08f}, {114, 31, 43, 255}},
+            {"DrawEllipse", {300, 195, 15, 9}, {146, 146, 146, 255}},
+            {"DrawEllipse", {300, 194, 8, 4}, {238, 238, 238, 255}},
+            {"DrawCircle", {267, 200, 5}, orange},
+            {"DrawCircle", {333, 200, 5}, orange},
+            {"DrawCircle", {282, 219, 5}, red},
+            {"DrawCircle", {318, 219, 5}, red},
+            {"DrawRectangle", {275, 153, 50, 5}, {80, 80, 80, 255}},
+            {"DrawRectangle", {275, 153, 25, 5}, kGreen},
+        },
+        1e-4f);
+}
+
+TEST_F(Cruiser, HullPulsesAtFiveRadiansASecondAndOrbsSpinAtTwelve) {
+    ship.destroyed = true;
+    SpawnCruiser();  // animPhase 0
+    enemy3Bullets[0] = Enemy3Bullet{100.0f, 150.0f, 0.0f, 0.0f, 0.0f, true};
+    const float quarter = 3.14159265f / 24.0f;  // s: the orb's spin reaches pi/2
+    Frame(quarter);
+    fake::ClearDraws();
+    Enemies3_Draw();
+    const std::vector<fake::DrawCall> halo = OfColor("DrawCircle", {253, 255, 197, 255});
+    const std::vector<fake::DrawCall> armour = OfColor("DrawEllipse", {91, 91, 91, 255});
+    ASSERT_EQ(halo.size(), 1u);
+    ASSERT_EQ(armour.size(), 1u);
+    EXPECT_NEAR(halo[0].args[2], 18.0f, 1e-3f);
+    EXPECT_NEAR(armour[0].args[3], 34.0f + 2.0f * std::sin(5.0f * (kLastStep + quarter)), 1e-3f);
 }
 
 }  // namespace

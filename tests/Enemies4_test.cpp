@@ -178,6 +178,8 @@ TEST_F(Gunship, FliesItsNormalisedCourseAt69PxPerSecondRockingAcrossIt) {
         EXPECT_NEAR(dx * n.x + dy * n.y, 69.0f * kFrame, 1e-4f) << "frame " << i;
         const float across = std::fabs(-dx * n.y + dy * n.x) / kFrame;
         EXPECT_LE(across, 8.0f + 1e-3f);
+        // Across its course it rocks by 8 sin(1.7 t), with a sway phase of 0.
+        EXPECT_NEAR((-dx * n.y + dy * n.x) / kFrame, 8.0f * std::sin(1.7f * enemies4[0].time), 0.01f) << "frame " << i;
         largestSway = std::max(largestSway, across);
     }
     EXPECT_GT(largestSway, 7.0f);
@@ -360,6 +362,8 @@ TEST_F(Gunship, SixtyFourHitsLeaveAnEmptyBarAndTheSixtyFifthBurstsIt) {
     Enemies4_CheckCollisions(shots);
     EXPECT_FALSE(AnyActive(enemies4));
     EXPECT_EQ(Enemies4_GetScore(), 750);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 76750) << "the points count in the score";
     const std::vector<std::string> expected = {"play:" + std::to_string(hitSound),
                                                "play:" + std::to_string(explosionSound)};
     EXPECT_EQ(fake::SoundEvents(), expected);
@@ -472,39 +476,38 @@ TEST_F(Gunship, GunshipAndBoltAreDrawnAsListed) {
     g.x = 300.0f;
     g.y = 200.0f;
     g.angle = 0.0f;
-    g.animPhase = 0.0f;
+    g.animPhase = 1.57079633f;  // the core at its largest
     g.hp = 65;
-    enemy4Bullets[0] = Enemy4Bullet{100.0f, 400.0f, 1.0f, 0.0f, 260.0f, 2.8f, 0.0f, true};
+    // A bolt flying right, its spark at the widest of its flicker.
+    enemy4Bullets[0] = Enemy4Bullet{100.0f, 400.0f, 1.0f, 0.0f, 260.0f, 2.8f, 1.57079633f, true};
+    const Color darkPurple = {112, 31, 126, 255};
+    const Color purple = {200, 122, 255, 255};
+    const Color skyBlue = {102, 191, 255, 255};
+    const Color white = {255, 255, 255, 255};
+    const Color orange = {255, 161, 0, 255};
     fake::ClearDraws();
     Enemies4_Draw();
-    const std::vector<std::pair<std::string, std::vector<float>>> expected = {
-        {"DrawLineEx", {78, 400, 122, 400, 5}},
-        {"DrawLineEx", {78, 400, 122, 400, 3}},
-        {"DrawLineEx", {78, 404, 122, 396, 1.5f}},
-        {"DrawLineEx", {100, 400, 114, 400, 2}},
-        {"DrawTriangleLines", {300, 138, 358, 245, 242, 245}},
-        {"DrawTriangleLines", {300, 145, 351, 239, 249, 239}},
-        {"DrawTriangle", {300, 138, 242, 245, 358, 245}},
-        {"DrawTriangleLines", {300, 138, 358, 245, 242, 245}},
-        {"DrawCircle", {258, 210, 8}},
-        {"DrawCircle", {258, 210, 5}},
-        {"DrawCircle", {342, 210, 8}},
-        {"DrawCircle", {342, 210, 5}},
-        {"DrawCircle", {300, 138, 7}},
-        {"DrawCircle", {300, 200, 8}},
-        {"DrawCircle", {300, 200, 3}},
-        {"DrawRectangle", {268, 122, 64, 5}},
-        {"DrawRectangle", {268, 122, 64, 5}},
-    };
-    const std::vector<fake::DrawCall> &all = fake::Draws();
-    ASSERT_EQ(all.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); i++) {
-        EXPECT_EQ(all[i].fn, expected[i].first) << i;
-        ASSERT_EQ(all[i].args.size(), expected[i].second.size()) << i;
-        for (size_t k = 0; k < expected[i].second.size(); k++) {
-            EXPECT_NEAR(all[i].args[k], expected[i].second[k], 1e-4f) << i << ", argument " << k;
-        }
-    }
+    enemy_draws::ExpectDraws(
+        {
+            {"DrawLineEx", {78, 400, 122, 400, 5}, {200, 0, 255, 255}},
+            {"DrawLineEx", {78, 400, 122, 400, 3}, skyBlue},
+            {"DrawLineEx", {78, 404, 122, 396, 1.5f}, white},
+            {"DrawLineEx", {100, 400, 114, 409, 2}, white},
+            {"DrawTriangleLines", {300, 138, 358, 245, 242, 245}, darkPurple},
+            {"DrawTriangleLines", {300, 145, 351, 239, 249, 239}, purple},
+            {"DrawTriangle", {300, 138, 242, 245, 358, 245}, kHullFill},
+            {"DrawTriangleLines", {300, 138, 358, 245, 242, 245}, purple},
+            {"DrawCircle", {258, 210, 8}, darkPurple},
+            {"DrawCircle", {258, 210, 5}, orange},
+            {"DrawCircle", {342, 210, 8}, darkPurple},
+            {"DrawCircle", {342, 210, 5}, orange},
+            {"DrawCircle", {300, 138, 7}, {230, 41, 55, 255}},
+            {"DrawCircle", {300, 200, 10}, skyBlue},
+            {"DrawCircle", {300, 200, 3}, white},
+            {"DrawRectangle", {268, 122, 64, 5}, {80, 80, 80, 255}},
+            {"DrawRectangle", {268, 122, 64, 5}, kGreen},
+        },
+        1e-4f);
 }
 
 }  // namespace

@@ -128,6 +128,16 @@ TEST_F(Fighters, FirstFormationIsTheChevronHalfASecondIntoTheRound) {
     EXPECT_FLOAT_EQ(fighters[20].x, 1150.0f);
     EXPECT_NEAR(fighters[0].y, -490.0f, 0.12f);  // both wing tips 450 px higher
     EXPECT_NEAR(fighters[20].y, -490.0f, 0.12f);
+
+    // The next formation 2.0 to 4.0 s later, by a roll of r(0, 20) tenths.
+    int delayRoll = -1;
+    for (const fake::RandomCall &call : fake::RandomCalls())
+        if (call.min == 0 && call.max == 20) delayRoll = call.result;
+    ASSERT_GE(delayRoll, 0);
+    Frame(2.0f + static_cast<float>(delayRoll) / 10.0f - 2.0f * lastStep);
+    const size_t before = DrawnFighters().size();
+    Frame(2.0f * lastStep);
+    EXPECT_GT(DrawnFighters().size(), before);
 }
 
 // Formations come in the order 1, 2, 3, 0, 1 after Enemies_Init, each with its
@@ -213,6 +223,16 @@ TEST_F(Fighters, SpawnDrawsSpeedToughnessPhaseShooterAndDelayInThatOrder) {
     Enemies_CheckCollisions(shots);
     EXPECT_EQ(DrawnFighters().size(), 21u);
     EXPECT_EQ(Enemies_GetScore(), 0);
+
+    // A shooter roll of 35 makes a fighter that never fires.
+    SetUp();
+    ChevronWithPoint({45, 14, 0, 35, 0});
+    size_t shots = 0;
+    for (int i = 0; i < 90; i++) {  // 3 s: a shooter would have fired at 1.5 s
+        Frame();
+        shots += DrawnShots().size();
+    }
+    EXPECT_EQ(shots, 0u);
 }
 
 // ---- Shots ----------------------------------------------------------------------
@@ -390,6 +410,8 @@ TEST_F(Fighters, BulletsHitInPoolOrderOneFighterEachAndSpareTheRest) {
     EXPECT_FALSE(shots[5].active);
     EXPECT_TRUE(shots[9].active);
     EXPECT_EQ(Enemies_GetScore(), 100);
+    Progression_Update();
+    EXPECT_EQ(Progression_GetScore(), 3100) << "the points count in the score";
 }
 
 TEST_F(Fighters, OneRocketDestroysAnyFighterAndEachFighterTakesAtMostOne) {

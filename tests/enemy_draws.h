@@ -2,6 +2,8 @@
 // size, and the winding of filled triangles as seen on the screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,30 @@ inline int RandomCallsOf(int min, int max) {
         if (call.min == min && call.max == max) n++;
     }
     return n;
+}
+
+// One call a drawing is expected to make: its name, its numbers, its colour.
+struct ExpectedDraw {
+    std::string fn;
+    std::vector<float> args;
+    Color color;
+};
+
+// Checks every logged call against the list, in order: names, numbers (each
+// within `tolerance`) and colours.
+inline void ExpectDraws(const std::vector<ExpectedDraw> &expected, float tolerance = 0.0f) {
+    const std::vector<fake::DrawCall> &all = fake::Draws();
+    ASSERT_EQ(all.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(all[i].fn, expected[i].fn) << i;
+        ASSERT_EQ(all[i].args.size(), expected[i].args.size()) << i;
+        for (size_t k = 0; k < expected[i].args.size(); k++)
+            EXPECT_NEAR(all[i].args[k], expected[i].args[k], tolerance) << i << ", argument " << k;
+        const Color c = all[i].color;
+        const Color e = expected[i].color;
+        EXPECT_TRUE(SameColor(c, e)) << i << ": colour (" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a
+                                     << "), expected (" << +e.r << ", " << +e.g << ", " << +e.b << ", " << +e.a << ")";
+    }
 }
 
 }  // namespace enemy_draws

@@ -2,12 +2,25 @@
 // and the restart after the ship is destroyed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/Enemies2.h"
+#include "enemy_kinds/Enemies3.h"
+#include "enemy_kinds/Enemies4.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
+#include "scene/BackgroundObjects_Images.h"
+#include "scene/BackgroundObjects_SpaceshipRuins.h"
 #include "scene/Szene01_Progression_01.h"
+#include "scene/Szene01_Progression_04.h"
+#include "scene/stars.h"
 #include "shell/game1.h"
 #include "shell/game2.h"
+#include "shell/game3.h"
 
 namespace {
 
@@ -53,7 +66,47 @@ protected:
         Frame(1.0f);
         ASSERT_EQ(shell.state, STATE_PLAYING);
     }
+    // The score the HUD shows in this frame, read from the drawn text.
+    static int HudScore() {
+        fake::ClearDraws();
+        Game_Draw();
+        for (const fake::DrawCall &text : fake::DrawsOf("DrawText"))
+            if (text.args[0] == 90.0f && text.args[1] == 72.0f) return std::stoi(text.text);
+        return -1;
+    }
+    // Plays with fire held and the ship out of harm's way until the HUD shows
+    // points above the start score; each frame's HUD must already show the
+    // points of that frame's hits.
+    void FireUntilScored() {
+        const int start = HudScore();
+        int shown = start;
+        for (int i = 0; i < 30 * 20 && shown == start; i++) {
+            player.hitCooldown = 1.0f;  // enemy shots and contacts pass harmlessly
+            Frame(kDt, {}, {KEY_F});
+            shown = HudScore();
+            ASSERT_EQ(shown, Progression_GetStartScore() + Enemies_GetScore() + Enemies2_GetScore() +
+                                 Enemies3_GetScore() + Enemies4_GetScore())
+                << "frame " << i << ": the HUD lags behind the points scored";
+        }
+        ASSERT_GT(shown, start) << "no enemy was destroyed in 20 s of fire";
+    }
+    // Everything the backdrop draws: stars, ruins and the pictures.
+    static std::vector<fake::DrawCall> BackdropDraws() {
+        fake::ClearDraws();
+        BackgroundObjects_Images_DrawBehindStars();
+        BackgroundObjects_SpaceshipRuins_Draw();
+        Stars_Draw();
+        BackgroundObjects_Images_DrawInFrontOfStars();
+        return fake::Draws();
+    }
 };
+
+bool SameDraws(const std::vector<fake::DrawCall> &a, const std::vector<fake::DrawCall> &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].fn != b[i].fn || a[i].args != b[i].args) return false;
+    return true;
+}
 
 TEST_F(GameFlowTest, SplashShowsTheStudioLogoForFourSecondsThenFadesTheGameLogoIn) {
     Frame(3.9f);
@@ -166,8 +219,14 @@ TEST_F(GameFlowTest, WindowKeysWorkWhilePaused) {
     EXPECT_EQ(fake::Minimizes(), 1);
 }
 
-TEST_F(GameFlowTest, DestroyedShipRestartsThreeSecondsLaterAndPauseHoldsTheDelay) {
+TEST_F(GameFlowTest, DestroyedShipRestartsThreeSecondsLaterFromTheStartAndPauseHoldsTheDelay) {
     PlayFrom(40000);
+    FireUntilScored();
+    Coins_Spawn(player.x, player.y);
+    Frame();
+    ASSERT_GT(Coins_GetCount(), 0);
+    PowerUps2_SetWeaponLevel(5);
+    PowerUps4_SetRocketLevel(2);
     player.shield = 1;
     player.hitCooldown = 0.0f;
     Player_TakeDamage(&player, 2);
@@ -180,7 +239,10 @@ TEST_F(GameFlowTest, DestroyedShipRestartsThreeSecondsLaterAndPauseHoldsTheDelay
     EXPECT_EQ(shell.deathTimer, held) << "the pause stops the restart delay";
     EXPECT_EQ(shell.state, STATE_PLAYING);
     Frame(kDt, {KEY_P});
-    Seconds(2.0f);
+    Seconds(1.8f);
+    EXPECT_EQ(shell.state, STATE_PLAYING) << "not before three seconds";
+    bullets[0] = Bullet{400.0f, 300.0f, 0.0f, 0.0f, 0.0f, true};  // a shot still in the field
+    Seconds(0.2f);
     EXPECT_EQ(shell.state, STATE_COUNTDOWN);
     EXPECT_EQ(shell.countdownNumber, 4);
     EXPECT_EQ(shell.deathTimer, 0.0f);
@@ -189,7 +251,42 @@ TEST_F(GameFlowTest, DestroyedShipRestartsThreeSecondsLaterAndPauseHoldsTheDelay
     EXPECT_EQ(Progression_GetScore(), 40000) << "back at the start score";
     EXPECT_EQ(Coins_GetCount(), 0);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 3) << "every restart of a strong start";
-    for (int i = 0; i < kBulletPoolSize; i++) EXPECT_FALSE(bullets[i].active);
+    EXPECT_EQ(PowerUps4_GetRocketLevel(), 0);
+    for (int i = 0; i < kBulletPoolSize; i++) EXPECT_FALSE(bullets[i].active) << i;
+}
+
+TEST_F(GameFlowTest, HitsReachTheHudInTheirOwnFrame) {
+    PlayFrom(1000);
+    FireUntilScored();
+}
+
+TEST_F(GameFlowTest, FadesInPlayTakeHalfTheirNominalLength) {
+    // The plates fade in over 5 nominal seconds from the round start: the
+    // score's two updates a frame make that 2.5 s of play.
+    PlayFrom(1000);
+    Seconds(70 * kDt);
+    EXPECT_LT(Progression_GetSteelPlatesOpacity(), 1.0f);
+    EXPECT_GT(Progression_GetSteelPlatesOpacity(), 0.9f);
+    Seconds(5 * kDt);
+    EXPECT_EQ(Progression_GetSteelPlatesOpacity(), 1.0f);
+}
+
+TEST_F(GameFlowTest, BackdropMovesInEveryStateButStandsStillWhilePaused) {
+    SkipSplash();
+    for (int s : {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN}) {
+        shell.state = s;
+        const std::vector<fake::DrawCall> before = BackdropDraws();
+        Frame();
+        EXPECT_FALSE(SameDraws(before, BackdropDraws())) << "state " << s;
+    }
+    SetUp();
+    PlayFrom(1000);
+    Frame(kDt, {KEY_P});
+    const std::vector<fake::DrawCall> paused = BackdropDraws();
+    Seconds(1.0f);
+    EXPECT_TRUE(SameDraws(paused, BackdropDraws()));
+    Frame(kDt, {KEY_P});
+    EXPECT_FALSE(SameDraws(paused, BackdropDraws()));
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ protected:
         return shown;
     }
 
+    // The code entry shows its six slots as underscores.
+    bool CodeEntryShown() {
+        fake::ClearDraws();
+        Menu_Draw(selection);
+        for (const auto &d : fake::DrawsOf("DrawText"))
+            if (d.text == "_") return true;
+        return false;
+    }
+
     int PlayEvents() {
         int n = 0;
         for (const auto &e : fake::SoundEvents()) n += e.rfind("play:", 0) == 0;
@@ -93,9 +102,13 @@ TEST_F(MenuTest, EnterChoosesTheHighlightedEntry) {
 
 TEST_F(MenuTest, AltEnterDoesNotChoose) {
     for (int alt : {KEY_LEFT_ALT, KEY_RIGHT_ALT}) {
-        MenuResult r = Frame({KEY_ENTER}, {alt});
-        EXPECT_FALSE(r.start);
-        EXPECT_FALSE(ShownDigits().size() > 0);
+        selection = 0;
+        EXPECT_FALSE(Frame({KEY_ENTER}, {alt}).start) << "START GAME";
+        selection = 1;
+        Frame({KEY_ENTER}, {alt});
+        EXPECT_FALSE(CodeEntryShown()) << "INSERT CODE";
+        selection = 2;
+        EXPECT_FALSE(Frame({KEY_ENTER}, {alt}).quit) << "QUIT GAME";
     }
 }
 

@@ -127,14 +127,14 @@ TEST_F(PlayerShip, LowShieldWarningSoundsOnceUntilTheShieldWasAboveElevenAgain) 
     ship.shield = 14;
     Hit(2);  // 12: not yet low
     EXPECT_EQ(probe::PlaysOf(attentionSound), 0);
-    Hit(2);  // 10
+    Hit(1);  // 11: low
     EXPECT_EQ(probe::PlaysOf(attentionSound), 1);
-    Hit(2);  // 8: stays silent
+    Hit(2);  // 9: stays silent
     EXPECT_EQ(probe::PlaysOf(attentionSound), 1);
 
-    Player_Update(&ship, 14.0f);  // recharges 4 points to 12
-    ASSERT_EQ(ship.shield, 12);
-    Hit(2);  // 10 again: armed again by the update above 11
+    Player_Update(&ship, 14.0f);  // recharges 4 points to 13
+    ASSERT_EQ(ship.shield, 13);
+    Hit(2);  // 11 again: armed again by the update above 11
     EXPECT_EQ(probe::PlaysOf(attentionSound), 2);
 }
 

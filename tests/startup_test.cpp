@@ -1,5 +1,5 @@
-// Start-up: the version line read from its file, in all its shapes, and a
-// start with no window to open.
+// Start-up: the version line read from its file, in all its shapes, the
+// window the game opens, and a start with no window to open.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,6 +60,22 @@ TEST(StartupTest, NoWindowEndsTheRunWithAFailureAndLoadsNothing) {
     EXPECT_EQ(fake::AudioDeviceOpens(), 0);
     EXPECT_EQ(fake::FramesPresented(), 0);
     fake::SetWindowFails(false);
+}
+
+// The window: its title and logical size, 30 frames a second, Escape left to
+// the code entry and raylib's log silent.
+TEST(StartupTest, OpensTheTitledWindowAtThirtyFramesASecondWithoutExitKeyOrLog) {
+    fake::Reset();
+    ASSERT_TRUE(Game_Startup());
+    const fake::WindowSettings &window = fake::Settings();
+    EXPECT_EQ(window.title, "Corvane Vandrel");
+    EXPECT_EQ(GetScreenWidth(), 800);
+    EXPECT_EQ(GetScreenHeight(), 600);
+    EXPECT_EQ(window.targetFps, 30);
+    EXPECT_EQ(window.exitKey, KEY_NULL);
+    EXPECT_EQ(window.traceLogLevel, LOG_NONE);
+    Game_Shutdown();
+    EXPECT_FALSE(fake::WindowOpen());
 }
 
 // SDL is kept to real windowing systems unless the player chose otherwise.

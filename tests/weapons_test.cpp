@@ -156,6 +156,12 @@ TEST_F(Guns, EachVolleyLaunchesRocketsAndSoundsOnce) {
     ASSERT_TRUE(Frame(0.0f));
     EXPECT_EQ(probe::PlaysOf(weaponSound), 1);
     EXPECT_EQ(RocketsDrawn(), 4);
+    // The pairs leave from the ship's centre, 6 px above and below it.
+    for (const auto &d : fake::DrawsOf("DrawCircle")) {
+        if (d.args[2] != 0.5f) continue;
+        EXPECT_EQ(d.args[0], 400.0f);
+        EXPECT_TRUE(d.args[1] == 494.0f || d.args[1] == 506.0f) << d.args[1];
+    }
 }
 
 TEST_F(Guns, NoVolleyRocketOrSoundWhenThePoolCannotHoldIt) {

@@ -30,6 +30,7 @@ struct State {
     bool windowFails = false;
     int borderless = 0, minimizes = 0;
     bool windowOpen = false;
+    fake::WindowSettings settings;
     std::vector<fake::DrawCall> draws;
     int frames = 0;
     int activeLayer = 0;
@@ -154,6 +155,7 @@ void SetWindowFails(bool fails) { S().windowFails = fails; }
 int BorderlessToggles() { return S().borderless; }
 int Minimizes() { return S().minimizes; }
 bool WindowOpen() { return S().windowOpen; }
+const WindowSettings &Settings() { return S().settings; }
 
 const std::vector<DrawCall> &Draws() { return S().draws; }
 std::vector<DrawCall> DrawsOf(const std::string &fn) {
@@ -221,8 +223,9 @@ void SetStreamProcessed(AudioStream stream, bool processed) {
 // ---- raylib's API ------------------------------------------------------------
 extern "C" {
 
-void SetTraceLogLevel(int) {}
-void InitWindow(int width, int height, const char *) {
+void SetTraceLogLevel(int level) { S().settings.traceLogLevel = level; }
+void InitWindow(int width, int height, const char *title) {
+    S().settings.title = title ? title : "";
     if (S().windowFails) return;
     S().windowOpen = true;
     S().screenW = width;
@@ -231,8 +234,8 @@ void InitWindow(int width, int height, const char *) {
 void CloseWindow(void) { S().windowOpen = false; }
 bool WindowShouldClose(void) { return S().shouldClose; }
 bool IsWindowReady(void) { return S().windowOpen; }
-void SetExitKey(int) {}
-void SetTargetFPS(int) {}
+void SetExitKey(int key) { S().settings.exitKey = key; }
+void SetTargetFPS(int fps) { S().settings.targetFps = fps; }
 void ToggleBorderlessWindowed(void) { S().borderless++; }
 void MinimizeWindow(void) { S().minimizes++; }
 int GetScreenWidth(void) { return S().screenW; }

@@ -86,6 +86,14 @@ void SetWindowFails(bool fails);  // InitWindow opens nothing, as with no displa
 int BorderlessToggles();
 int Minimizes();
 bool WindowOpen();
+// What the game last asked of the window and the log (-1 where never asked).
+struct WindowSettings {
+    std::string title;
+    int exitKey = -1;
+    int targetFps = -1;
+    int traceLogLevel = -1;
+};
+const WindowSettings &Settings();
 
 // ---- Drawing ------------------------------------------------------------
 const std::vector<DrawCall> &Draws();

@@ -266,12 +266,15 @@ def main():
         ('menuMove', menu_move, [1, 500, 2424]),
         ('menuSelect', menu_select, [1, 1000, 6173]),
         ('explosion0', lambda i: explosion(0, i), [0, 50, 3000, 7055]),
-        ('explosion3', lambda i: explosion(3, i), [0, 75, 10362]),
+        ('explosion1', lambda i: explosion(1, i), [89, 3000]),
+        ('explosion2', lambda i: explosion(2, i), [60, 4000]),
+        ('explosion3', lambda i: explosion(3, i), [0, 75, 77, 10362]),
+        ('explosion4', lambda i: explosion(4, i), [65, 5000]),
         ('shieldDamage', shield_damage, [1, 1500, 4409]),
         ('enemy3Hit', enemy3_hit, [1, 100, 4188]),
         ('drone', drone, [1, 30000, 44099]),
-        ('enemy4Hit', enemy4_hit, [1, 200, 5732]),
-        ('gunshipBlast', gunship_blast, [0, 1000, 37484]),
+        ('enemy4Hit', enemy4_hit, [1, 32, 200, 5732]),
+        ('gunshipBlast', gunship_blast, [0, 112, 1000, 37484]),
         ('shipBlast', ship_blast, [0, 16000, 33074]),
     ]
     for name, fn, frames in effects:
