@@ -239,6 +239,14 @@ wait_exit() {
   [ "$status" -eq 0 ]
 }
 
+# Renders a reference text (see textref.cpp); a textref built with the
+# sanitizers runs with the same preloads as the game.
+textref() {
+  local preload
+  preload=$(e2e_game_env "$E2E_TOOLS/textref")
+  env ${preload:+"$preload"} "$E2E_TOOLS/textref" "$@"
+}
+
 # ---- Screenshots ---------------------------------------------------------------------
 
 # Takes a screenshot into the artefacts; prints its path.
@@ -285,7 +293,7 @@ mean_brightness() {
 text_at() {
   local f=$1 text=$2 size=$3 x=$4 y=$5
   local ref="$E2E_TMP/ref-$RANDOM.png"
-  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
+  textref "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
   local w h
   read -r w h < <(identify -format '%w %h' "$ref")
   convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 90%} "$E2E_TMP/crop.png"
@@ -333,7 +341,7 @@ louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # on the span from `left` over `width` pixels.
 text_centred() {
   local f=$1 text=$2 size=$3 y=$4 left=${5:-0} width=${6:-800} ref="$E2E_TMP/width-$RANDOM.png" w
-  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
+  textref "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
   w=$(identify -format '%w' "$ref")
   text_at "$f" "$text" "$size" $(( left + (width - w) / 2 )) "$y"
 }
