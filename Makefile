@@ -5,13 +5,17 @@ BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real package clean
+.PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package clean
 
 setup:
 	./scripts/setup.sh
 
 setup-test:
 	./scripts/setup.sh --test
+
+# raylib built with the sanitizers too, for the sanitized game.
+setup-asan: setup-test
+	./scripts/fetch_raylib.sh --sanitize
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=OFF >/dev/null
@@ -21,26 +25,34 @@ build: setup
 run: build
 	./$(BUILD)/corvane-vandrel
 
+# The game, its module tests and its scenarios built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, against raylib built the same way.
+build-asan: setup-asan
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
 # Builds and runs every test: module tests, the same under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the end-to-end scenarios on the real game.
-test: setup-test
+# UndefinedBehaviorSanitizer, and the end-to-end scenarios on the sanitized
+# real game (the install scenario on the plain build, which is what installs).
+test: build-asan
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=OFF >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
+	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
+	./scripts/e2e.sh $(BUILD) -L install
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit
 
-e2e-test: setup-test
+# The scenarios alone, on the sanitized game as in `make test`.
+e2e-test: build-asan
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
+	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
+	./scripts/e2e.sh $(BUILD) -L install
 
 # Every benchmark of the project, summed up in one table.
 bench: setup-test
@@ -56,8 +68,8 @@ assets: setup
 
 # The hour-long in-process soak (108,000 frames at 30 per second) under
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make test` runs 20,000.
-soak: setup-test
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=OFF >/dev/null
+soak: setup-asan
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_test
 	CV_SOAK_FRAMES=108000 ./$(ASAN_BUILD)/soak_test
 
@@ -66,6 +78,14 @@ soak-real: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel textref
 	./scripts/soak_real.sh $(BUILD)/corvane-vandrel 600
+
+# The sanitized real game played for thirty minutes in sessions of five, each
+# from another start code, checked for reports and leaks at every exit.
+SOAK_SECONDS ?= 1800
+soak-real-asan: setup-asan
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target corvane-vandrel textref
+	./scripts/soak_real.sh $(ASAN_BUILD)/corvane-vandrel $(SOAK_SECONDS)
 
 # The Debian package corvane-vandrel_VERSION_ARCH.deb, built with Debian's
 # hardening flags and left in the repository root.

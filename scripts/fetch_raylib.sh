@@ -3,19 +3,32 @@
 # .deps/raylib/install, from Debian's source package of the unstable suite.
 # The archive address is taken from this machine's own apt sources, and apt runs
 # with a private configuration so that the machine's apt setup is not touched.
+# With --sanitize it builds the same source with AddressSanitizer and
+# UndefinedBehaviorSanitizer into .deps/raylib/install-asan instead, for the
+# sanitized game (CV_SANITIZE=ON with CV_GAME=ON).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/.deps/raylib"
-prefix="$deps/install"
-stamp="$prefix/.built-version"
-config_stamp="$prefix/.built-config"
+variant=plain
+[ "${1:-}" = "--sanitize" ] && variant=sanitize
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
 # shapes then share one draw call, which makes every frame several times
 # cheaper under software rendering. Given as a compiler definition, which
 # raylib's own configuration header leaves alone; the rest stays as it ships.
-config=("-DCMAKE_C_FLAGS=-DSUPPORT_QUADS_DRAW_MODE=0")
+cflags="-DSUPPORT_QUADS_DRAW_MODE=0"
+build_type=Release
+prefix="$deps/install"
+if [ "$variant" = sanitize ]; then
+  # Instrumented like the game, with frames that unwind for the reports.
+  cflags="$cflags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+  build_type=RelWithDebInfo
+  prefix="$deps/install-asan"
+fi
+config=("-DCMAKE_C_FLAGS=$cflags")
+stamp="$prefix/.built-version"
+config_stamp="$prefix/.built-config"
 
 if [ -f "$stamp" ] && [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$config_stamp" 2>/dev/null)" = "${config[*]}" ]; then
   echo "raylib $(cat "$stamp") already built in $prefix"
@@ -67,15 +80,17 @@ if [ "${major:-0}" -lt 5 ]; then
 fi
 
 tarball=$(ls "$deps/src"/raylib_*.orig.tar.* | sort -V | tail -n 1)
-rm -rf "$deps/src/tree"; mkdir -p "$deps/src/tree"
-tar -xf "$tarball" -C "$deps/src/tree" --strip-components=1
+tree="$deps/src/tree-$variant"
+rm -rf "$tree"; mkdir -p "$tree"
+tar -xf "$tarball" -C "$tree" --strip-components=1
 
-rm -rf "$deps/build"
-cmake -S "$deps/src/tree" -B "$deps/build" -DPLATFORM=SDL -DBUILD_SHARED_LIBS=OFF \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake.log"
-cmake --build "$deps/build" -j "$(nproc)" > "$deps/build.log"
-cmake --install "$deps/build" > "$deps/install.log"
+build="$deps/build-$variant"
+rm -rf "$build"
+cmake -S "$tree" -B "$build" -DPLATFORM=SDL -DBUILD_SHARED_LIBS=OFF \
+  -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
+cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
+cmake --install "$build" > "$deps/install-$variant.log"
 echo "$version" > "$stamp"
 echo "${config[*]}" > "$config_stamp"
 echo "raylib $version built in $prefix"

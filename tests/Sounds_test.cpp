@@ -280,6 +280,27 @@ TEST_F(SoundBank, WithoutMemoryTheEffectsStaySilentAndTheClipsStillLoad) {
     Sounds_Update(false);
 }
 
+// What a player sees on the terminal: one line when there is no audio device,
+// nothing when there is one; the bank is built either way.
+TEST_F(SoundBank, OnlyAMissingAudioDeviceIsReportedInOneLine) {
+    for (const bool works : {false, true}) {
+        SCOPED_TRACE(works ? "device opens" : "no device");
+        fake::Reset();
+        fake::SetAudioDeviceWorks(works);
+        ::testing::internal::CaptureStderr();
+        Sounds_Init();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fake::Sounds().size(), static_cast<size_t>(kBankSize));
+        if (works) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+            EXPECT_NE(said.find("sound is off"), std::string::npos) << said;
+        }
+        Sounds_Unload();
+    }
+}
+
 // ---- Plain plays ----------------------------------------------------------------------
 
 TEST_F(SoundBank, EachPlainPlayStartsItsSound) {

@@ -143,7 +143,7 @@ count_coloured() {
 
 # Width in pixels of `text` in raylib's default font at `size`.
 text_width() {
-  "$E2E_TOOLS/textref" "$1" "$2" "$E2E_TMP/width.png" >/dev/null 2>&1 && identify -format '%w' "$E2E_TMP/width.png"
+  textref "$1" "$2" "$E2E_TMP/width.png" >/dev/null 2>&1 && identify -format '%w' "$E2E_TMP/width.png"
 }
 
 # Yellow (highlight) pixels in the title menu's three rows, START GAME,

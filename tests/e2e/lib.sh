@@ -15,18 +15,74 @@ E2E_WINDOW=""
 E2E_RECORD_PID=""
 E2E_FAILURES=0
 mkdir -p "$E2E_ARTIFACTS"
-rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.raw 2>/dev/null || true
+rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.raw "$E2E_ARTIFACTS"/sanitizer.* "$E2E_ARTIFACTS"/crash-* 2>/dev/null || true
+
+# A failed check is taken for a timing miss, which the scenario runner
+# (run_scenario.sh) retries; a crash or a sanitizer report fails with 1 and is
+# never retried.
+E2E_TIMING_MISS=75
+
+# The sanitized game (and textref) stop at the first report and write it into
+# the artefacts as sanitizer.PID; a segmentation fault or an abort is reported
+# the same way. Leaks are checked at exit, except those of the system's
+# libraries listed in lsan.supp. The plain build ignores these variables.
+export ASAN_OPTIONS="halt_on_error=1:handle_abort=1:detect_leaks=1:exitcode=86:log_path=$E2E_ARTIFACTS/sanitizer"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86:log_path=$E2E_ARTIFACTS/sanitizer"
+export LSAN_OPTIONS="suppressions=$CV_ROOT/tests/e2e/lsan.supp:print_suppressions=0"
+
+# Mesa's software driver keeps a few allocations for the process's life,
+# reachable from its own globals; the driver is unloaded before the leak check
+# runs, which would leave them looking leaked, with stacks that no longer name
+# a library. Preloaded, it stays mapped to the end, and they stay reachable.
+# Only for a game built with the sanitizers (the runtime is then preloaded
+# first, as it must come first).
+e2e_game_env() {
+  local dri
+  readelf -d "$1" 2>/dev/null | grep -q 'libasan' || return 0
+  dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)
+  [ -n "$dri" ] || return 0
+  echo "LD_PRELOAD=$(gcc -print-file-name=libasan.so) $dri"
+}
 
 log() { echo "[$E2E_NAME] $*"; }
 
-# Ends everything this scenario started, also on failure.
+# The sanitizer reports and crash records of this run, one path a line.
+e2e_crashes() { find "$E2E_ARTIFACTS" -maxdepth 1 \( -name 'sanitizer.*' -o -name 'crash-*-game.log' \) | sort; }
+
+# Fails the scenario at once, with the first lines of every report, if a game
+# crashed or a sanitizer reported a fault.
+e2e_crash_verdict() {
+  local f found=0
+  [ -z "${E2E_VERDICT_GIVEN:-}" ] || return 0
+  E2E_VERDICT_GIVEN=1
+  while read -r f; do
+    [ -n "$f" ] || continue
+    found=1
+    log "CRASH: $(basename "$f"), its first lines:"
+    head -n 40 "$f" | sed 's/^/    /'
+  done < <(e2e_crashes)
+  [ "$found" -eq 0 ] && return 0
+  log "a game crashed or a sanitizer reported a fault: failed, not a timing miss"
+  exit 1
+}
+
+# Ends everything this scenario started, also on failure. A game that has
+# already ended by a signal is recorded as a crash first.
 e2e_cleanup() {
+  local status
+  if [ -n "$E2E_GAME_PID" ] && ! game_running; then
+    set +e; wait "$E2E_GAME_PID" 2>/dev/null; status=$?; set -e
+    [ "$status" -gt 128 ] && [ "$status" -ne 255 ] && crash_report "$status"
+    E2E_GAME_PID=""
+  fi
   [ -n "$E2E_RECORD_PID" ] && kill "$E2E_RECORD_PID" 2>/dev/null || true
   [ -n "$E2E_GAME_PID" ] && kill -9 "$E2E_GAME_PID" 2>/dev/null || true
   [ -n "${E2E_PULSE_PID:-}" ] && kill "$E2E_PULSE_PID" 2>/dev/null || true
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
+  # Only the scenario's own shell gives the verdict, not its lanes.
+  [ "$BASHPID" != "$$" ] || e2e_crash_verdict
 }
 trap e2e_cleanup EXIT
 
@@ -36,7 +92,8 @@ check() {
   if "$@"; then log "ok: $what"; else log "FAILED: $what"; E2E_FAILURES=$((E2E_FAILURES + 1)); fi
 }
 finish() {
-  if [ "$E2E_FAILURES" -gt 0 ]; then log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ARTIFACTS"; exit 1; fi
+  e2e_crash_verdict
+  if [ "$E2E_FAILURES" -gt 0 ]; then log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ARTIFACTS"; exit "$E2E_TIMING_MISS"; fi
   log "all checks passed; artefacts in $E2E_ARTIFACTS"
 }
 
@@ -82,7 +139,9 @@ e2e_start_env() { e2e_start_x; e2e_start_audio; }
 e2e_launch() {
   local dir=${1:-$CV_ROOT}
   E2E_GAME_DIR=$dir
-  ( cd "$dir" && ulimit -c unlimited 2>/dev/null; exec "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
+  local preload
+  preload=$(e2e_game_env "$E2E_GAME")
+  ( cd "$dir" && ulimit -c unlimited 2>/dev/null; exec env ${preload:+"$preload"} "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   for _ in $(seq 150); do
     E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
@@ -180,6 +239,14 @@ wait_exit() {
   [ "$status" -eq 0 ]
 }
 
+# Renders a reference text (see textref.cpp); a textref built with the
+# sanitizers runs with the same preloads as the game.
+textref() {
+  local preload
+  preload=$(e2e_game_env "$E2E_TOOLS/textref")
+  env ${preload:+"$preload"} "$E2E_TOOLS/textref" "$@"
+}
+
 # ---- Screenshots ---------------------------------------------------------------------
 
 # Takes a screenshot into the artefacts; prints its path.
@@ -226,7 +293,7 @@ mean_brightness() {
 text_at() {
   local f=$1 text=$2 size=$3 x=$4 y=$5
   local ref="$E2E_TMP/ref-$RANDOM.png"
-  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
+  textref "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
   local w h
   read -r w h < <(identify -format '%w %h' "$ref")
   convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 90%} "$E2E_TMP/crop.png"
@@ -274,7 +341,7 @@ louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # on the span from `left` over `width` pixels.
 text_centred() {
   local f=$1 text=$2 size=$3 y=$4 left=${5:-0} width=${6:-800} ref="$E2E_TMP/width-$RANDOM.png" w
-  "$E2E_TOOLS/textref" "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
+  textref "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
   w=$(identify -format '%w' "$ref")
   text_at "$f" "$text" "$size" $(( left + (width - w) / 2 )) "$y"
 }

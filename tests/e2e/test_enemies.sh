@@ -33,7 +33,7 @@ end_game() { close_window; check "$1: the game closes with status 0" wait_exit 1
 # white in the screenshot and all its glyph pixels.
 glyph_fit() {
   local f=$1 text=$2 ref="$E2E_TMP/fit-ref.png" w h total lit
-  "$E2E_TOOLS/textref" "$text" 18 "$ref" >/dev/null 2>&1 || { echo "0 1"; return; }
+  textref "$text" 18 "$ref" >/dev/null 2>&1 || { echo "0 1"; return; }
   read -r w h < <(identify -format '%w %h\n' "$ref")
   convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/fit-mask.png"
   convert "$f" -crop "${w}x${h}+90+72" +repage -fill black +opaque white "$E2E_TMP/fit-crop.png"

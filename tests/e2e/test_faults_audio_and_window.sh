@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game without any sound server, closed at every stage, and under a burst
 # of window keys. Without a sound server the game runs silently through the
-# menu and a round. Closing the window in the splash, the menu, the code entry,
+# menu and a round, and says so in one line. Closing the window in the splash, the menu, the code entry,
 # the countdown, the pause, and in the three seconds after the ship has been
 # destroyed ends the game with status 0 each time. After F11 pressed twenty
 # times and Alt+Enter four times the game still draws and a round can be
@@ -50,6 +50,11 @@ no_audio_case() {
   XDG_RUNTIME_DIR="$quiet/run" HOME="$quiet/home" fault_session "$name" "$FAULT_DIR"
   # A sound client leaves an empty pulse/ folder there; a server, its socket.
   check "$name: the game started no sound server of its own" [ -z "$(find "$quiet/run" -type s)" ]
+  # The player is told in one line that sound is off, and nothing more.
+  cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log"
+  log "$name: the game printed $(wc -l <"$E2E_TMP/game.log") line(s): $(head -c 300 "$E2E_TMP/game.log")"
+  check "$name: the game prints one line, saying that sound is off" \
+    eval '[ "$(wc -l <"$E2E_TMP/game.log")" -eq 1 ] && grep -q "sound is off" "$E2E_TMP/game.log"'
   rm -rf "$FAULT_DIR"
 }
 
