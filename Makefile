@@ -3,6 +3,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
+# The revision that `make bench` measures the real game against, side by side
+# (the frame composition before it stopped drawing what no pixel shows); set
+# it empty to measure the working tree alone.
+BENCH_BASE ?= 05a7c70
 
 .PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real clean
 
@@ -41,11 +45,13 @@ e2e-test: setup-test
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
 
-# Every benchmark of the project, summed up in one table.
+# Every module benchmark of the project, summed up in one table, then the real
+# game in the menu and in play, beside BENCH_BASE.
 bench: setup-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
+	./scripts/bench_real.sh --build $(BENCH_BUILD) $(BENCH_BASE)
 
 # Paints and synthesizes the asset files anew.
 assets: setup
