@@ -3,7 +3,7 @@
 # PulseAudio null sink, measured for SECONDS (default 30) in the title menu and
 # again in play from code 076000 with fire held and the ship running left and
 # right. For each it prints the presented frames per second (counted at SDL's
-# buffer swap by scripts/frame_counter.c, loaded with LD_PRELOAD) and the CPU
+# buffer swap by scripts/frame_probe.c, loaded with LD_PRELOAD) and the CPU
 # the whole process used per presented frame (every thread, from /proc).
 #
 # Usage: bench_real.sh [--build DIR] [--seconds N] [--rounds N] [REVISION]
@@ -42,14 +42,10 @@ work=$(mktemp -d /tmp/cv-bench-real.XXXXXX)
 if [ -n "$revision" ]; then
   rev=$(git -C "$root" rev-parse --short "$revision^{commit}")
   echo "building $rev in $work/src" >&2
-  mkdir -p "$work/src/.deps/raylib"
-  git -C "$root" archive "$rev" | tar -x -C "$work/src"
-  cp -a "$root/.deps/raylib/install" "$work/src/.deps/raylib/"
-  cmake -S "$work/src" -B "$work/src/build" -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF >/dev/null
-  cmake --build "$work/src/build" -j 2 --target corvane-vandrel >/dev/null
-  names+=("$rev"); games+=("$work/src/build/corvane-vandrel"); dirs+=("$work/src")
+  game=$("$root/scripts/build_revision.sh" "$rev" "$work")
+  names+=("$rev"); games+=("$game"); dirs+=("$work/src")
 fi
-gcc -O2 -shared -fPIC -o "$work/frame_counter.so" "$root/scripts/frame_counter.c" -ldl
+gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$work/frame_probe.so" "$root/scripts/frame_probe.c" -ldl
 
 # ---- The measurement ---------------------------------------------------------------
 
@@ -85,7 +81,7 @@ for round in $(seq "$rounds"); do
   for i in "${!names[@]}"; do
     E2E_GAME=${games[$i]}
     : >"$counter"
-    export LD_PRELOAD="$work/frame_counter.so" CV_FRAME_COUNT_FILE="$counter"
+    export LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter"
     e2e_launch "${dirs[$i]}" >/dev/null
     unset LD_PRELOAD CV_FRAME_COUNT_FILE
     wait_out_splash

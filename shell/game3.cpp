@@ -1,9 +1,11 @@
 // Frame composition: the game is drawn at 800 by 600 into a game layer and a
 // HUD layer, which are scaled into the window over a patterned background;
-// the HUD layer sways with the HUD motion.
+// the HUD layer sways with the HUD motion. On software rendering every pixel
+// drawn costs, so nothing is drawn that the frame would not show.
 #include "shell/game3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "enemy_kinds/Enemies.h"
@@ -23,6 +25,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
+#include "rlgl.h"
 
 // ---- Constants ---------------------------------------------------------------
 constexpr int kLayerWidth = 800;
@@ -41,6 +44,9 @@ constexpr int kVersionFontSize = 14;
 constexpr int kVersionRight = 792;
 constexpr int kVersionY = 578;
 constexpr int kHudFontSize = 18;
+// The HUD draws only in this band at the top of its layer (shield bar, score
+// and coins); the rest of the layer stays clear and is never presented.
+constexpr int kHudBandHeight = 128;  // px
 
 namespace {
 
@@ -55,12 +61,23 @@ unsigned char AlphaOf(float fraction) {
     return static_cast<unsigned char>(static_cast<int>(255.0f * std::clamp(fraction, 0.0f, 1.0f)));
 }
 
-// The dark chequered window background with its two diagonals per cell.
-void DrawWindowPattern(int sw, int sh) {
+// Whether the pattern cell at (x, y), with the pixel its diagonals may reach
+// beyond it (as far as the window goes), lies wholly under the game layer,
+// which hides it.
+bool CellHidden(int x, int y, int sw, int sh, Rectangle gameLayerRect) {
+    return std::max(x - 1, 0) >= gameLayerRect.x && std::max(y - 1, 0) >= gameLayerRect.y &&
+           std::min(x + kPatternCell + 1, sw) <= gameLayerRect.x + gameLayerRect.width &&
+           std::min(y + kPatternCell + 1, sh) <= gameLayerRect.y + gameLayerRect.height;
+}
+
+// The dark chequered window background with its two diagonals per cell, where
+// the letterbox leaves the window uncovered.
+void DrawWindowPattern(int sw, int sh, Rectangle gameLayerRect) {
     ClearBackground(kWindowClear);
     if (sw <= 0 || sh <= 0) return;
     for (int y = 0; y < sh; y += kPatternCell) {
         for (int x = 0; x < sw; x += kPatternCell) {
+            if (CellHidden(x, y, sw, sh, gameLayerRect)) continue;
             if ((x / kPatternCell + y / kPatternCell) % 2 == 0)
                 DrawRectangle(x, y, kPatternCell, kPatternCell, kPatternCellColor);
             DrawLine(x, y + kPatternCell, x + kPatternCell, y, kPatternLongDiagonal);
@@ -83,9 +100,6 @@ void DrawSplash() {
     } else if (logoStage == 1) {
         DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
     }
-    EndTextureMode();
-    BeginTextureMode(hudLayer);
-    ClearBackground(BLANK);
     EndTextureMode();
 }
 
@@ -144,20 +158,22 @@ void DrawGameLayer() {
     EndTextureMode();
 }
 
+// The HUD, drawn into its band only: the HUD layer holds something only in
+// play (also while paused and while the ship is destroyed).
 void DrawHudLayer() {
     BeginTextureMode(hudLayer);
+    BeginScissorMode(0, 0, kLayerWidth, kHudBandHeight);
     ClearBackground(BLANK);
-    if (state == STATE_PLAYING) {
-        Player_DrawShield(&player);
-        char scoreText[16];
-        char coinsText[16];
-        std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
-        std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
-        DrawText("SCORE", 20, 72, kHudFontSize, WHITE);
-        DrawText(scoreText, 90, 72, kHudFontSize, WHITE);
-        DrawText("COINS", 20, 94, kHudFontSize, WHITE);
-        DrawText(coinsText, 90, 94, kHudFontSize, WHITE);
-    }
+    Player_DrawShield(&player);
+    char scoreText[16];
+    char coinsText[16];
+    std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
+    std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
+    DrawText("SCORE", 20, 72, kHudFontSize, WHITE);
+    DrawText(scoreText, 90, 72, kHudFontSize, WHITE);
+    DrawText("COINS", 20, 94, kHudFontSize, WHITE);
+    DrawText(coinsText, 90, 94, kHudFontSize, WHITE);
+    EndScissorMode();
     EndTextureMode();
 }
 
@@ -166,6 +182,32 @@ void PresentLayer(const RenderTexture2D &layer, Rectangle dest) {
     const Rectangle source = {0.0f, 0.0f, static_cast<float>(layer.texture.width),
                               -static_cast<float>(layer.texture.height)};
     DrawTexturePro(layer.texture, source, dest, Vector2{0.0f, 0.0f}, 0.0f, WHITE);
+}
+
+// The game layer is opaque (cleared black): copied into the window, not
+// blended over what lies beneath, which it hides anyway.
+void PresentGameLayer(Rectangle dest) {
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
+    PresentLayer(gameLayer, dest);
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
+}
+
+// The HUD layer, displaced by the HUD motion; only the window pixels its
+// band reaches are touched.
+void PresentHudLayer(Rectangle dest) {
+    const Vector2 offset = HUDMotion_GetOffset();
+    const Rectangle hud = {dest.x + offset.x, dest.y + offset.y, dest.width, dest.height};
+    const float scale = dest.height / kLayerHeight;
+    const int left = std::max(0, static_cast<int>(std::floor(hud.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(hud.y)));
+    const int right = static_cast<int>(std::ceil(hud.x + hud.width));
+    const int bottom = static_cast<int>(std::ceil(hud.y + kHudBandHeight * scale));
+    if (right <= left || bottom <= top) return;
+    BeginScissorMode(left, top, right - left, bottom - top);
+    PresentLayer(hudLayer, hud);
+    EndScissorMode();
 }
 
 }  // namespace
@@ -193,19 +235,16 @@ void Game_Draw() {
     BeginDrawing();
     const int sw = GetScreenWidth();
     const int sh = GetScreenHeight();
-    DrawWindowPattern(sw, sh);
     const Rectangle dest = Game_LetterboxRect(sw, sh);
+    DrawWindowPattern(sw, sh, dest);
 
-    if (logoShowing) {
-        DrawSplash();
-    } else {
-        DrawGameLayer();
-        DrawHudLayer();
-    }
+    const bool hudShown = !logoShowing && state == STATE_PLAYING;
+    if (logoShowing) DrawSplash();
+    else DrawGameLayer();
+    if (hudShown) DrawHudLayer();
 
-    PresentLayer(gameLayer, dest);
-    const Vector2 offset = HUDMotion_GetOffset();
-    PresentLayer(hudLayer, Rectangle{dest.x + offset.x, dest.y + offset.y, dest.width, dest.height});
+    PresentGameLayer(dest);
+    if (hudShown) PresentHudLayer(dest);
     EndDrawing();
 }
 

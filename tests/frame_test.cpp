@@ -2,7 +2,9 @@
 // the HUD texts, the pause veil and the texts of the splash and the states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fake_raylib/fake_raylib.h"
 #include "scene/Szene01_Progression_01.h"
@@ -60,6 +62,7 @@ TEST(LetterboxTest, ScalesUniformlyAndCentres) {
 
 TEST_F(FrameTest, BothLayersArePresentedUprightIntoTheLetterboxWithTheHudDisplaced) {
     fake::SetScreenSize(1920, 1080);
+    state = STATE_PLAYING;
     auto presented = Presented();
     ASSERT_EQ(presented.size(), 2u);
     for (const auto &p : presented) {
@@ -77,20 +80,102 @@ TEST_F(FrameTest, BothLayersArePresentedUprightIntoTheLetterboxWithTheHudDisplac
     EXPECT_FLOAT_EQ(presented[1].args[5], 240.0f + offset);
 }
 
-TEST_F(FrameTest, WindowPatternFillsBarsAndNothingAtSizeZero) {
+// The game layer is opaque: it is copied into the window with blending off,
+// which is on again for whatever is drawn after it.
+TEST_F(FrameTest, GameLayerIsCopiedWithoutBlending) {
+    state = STATE_PLAYING;
+    Presented();
+    bool blending = true;
+    std::vector<bool> blendingAtPresent;
+    for (const auto &d : fake::Draws()) {
+        if (d.fn == "rlDisableColorBlend") blending = false;
+        if (d.fn == "rlEnableColorBlend") blending = true;
+        if (d.fn == "DrawTexturePro") blendingAtPresent.push_back(blending);
+    }
+    EXPECT_EQ(blendingAtPresent, (std::vector<bool>{false, true})) << "game layer copied, HUD blended over it";
+    EXPECT_TRUE(blending);
+}
+
+// The HUD layer holds something only in play: it is neither drawn nor
+// presented in the menu, the intro, the countdown or the splash. In play its
+// shapes all lie in the band at the top that is cleared and presented.
+TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
+    const GameState quiet[] = {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN};
+    for (GameState s : quiet) {
+        state = s;
+        EXPECT_EQ(Presented().size(), 1u) << "state " << s;
+        EXPECT_EQ(fake::DrawsOf("BeginTextureMode").size(), 1u) << "state " << s;
+    }
+    logoShowing = true;
+    state = STATE_PLAYING;
+    EXPECT_EQ(Presented().size(), 1u) << "splash";
+    logoShowing = false;
+
+    fake::SetScreenSize(1920, 1080);
+    player.shield = 30;
+    Progression_SetStartScore(999999);
+    Presented();
+    int hudLayer = -1;
+    for (const auto &d : fake::DrawsOf("BeginTextureMode")) hudLayer = static_cast<int>(d.args[0]);
+    std::vector<fake::DrawCall> scissors;
+    float bandBottom = 0.0f;
+    int hudShapes = 0;
+    for (const auto &d : fake::Draws()) {
+        if (d.fn == "BeginScissorMode") scissors.push_back(d);
+        if (d.layer != hudLayer || d.fn == "BeginScissorMode") continue;
+        if (d.fn == "DrawText") bandBottom = std::max(bandBottom, d.args[1] + d.args[2]), hudShapes++;
+        if (d.fn == "DrawRectangle") bandBottom = std::max(bandBottom, d.args[1] + d.args[3]), hudShapes++;
+    }
+    ASSERT_EQ(scissors.size(), 2u) << "one band for drawing the HUD, one for presenting it";
+    ASSERT_EQ(scissors[0].layer, hudLayer);
+    const float band = scissors[0].args[3];
+    EXPECT_GT(hudShapes, 30) << "the shield bar's segments and the texts";
+    EXPECT_LE(bandBottom, band) << "a HUD shape reaches below the band";
+    EXPECT_EQ(scissors[0].args[2], 800.0f);
+    // Presented at 1.8 times into the letterbox at (240, 0): the band's window pixels.
+    EXPECT_EQ(scissors[1].layer, 0);
+    EXPECT_EQ(scissors[1].args[0], 240.0f);
+    EXPECT_EQ(scissors[1].args[1], 0.0f);
+    EXPECT_EQ(scissors[1].args[2], 1440.0f);
+    EXPECT_GE(scissors[1].args[3], band * 1.8f);
+    EXPECT_LE(scissors[1].args[3], band * 1.8f + 1.0f);
+}
+
+TEST_F(FrameTest, WindowPatternOnlyWhereTheLetterboxLeavesTheWindowUncovered) {
     // What is drawn straight into the window, not into a layer.
     auto onWindow = [](const char *fn) {
-        int n = 0;
-        for (const auto &d : fake::DrawsOf(fn)) n += d.layer == 0;
-        return n;
+        std::vector<fake::DrawCall> calls;
+        for (const auto &d : fake::DrawsOf(fn))
+            if (d.layer == 0) calls.push_back(d);
+        return calls;
     };
     fake::SetScreenSize(64, 64);
     Presented();
-    EXPECT_EQ(onWindow("DrawRectangle"), 2) << "cells (0,0) and (32,32) of a 2x2 chequer";
-    EXPECT_EQ(onWindow("DrawLine"), 8);
+    EXPECT_EQ(onWindow("DrawRectangle").size(), 2u) << "cells (0,0) and (32,32) of a 2x2 chequer, each partly in a bar";
+    EXPECT_EQ(onWindow("DrawLine").size(), 8u);
+
+    // Every cell that reaches into a bar gets its two diagonals, and of the
+    // cells under the game layer only those beside a bar, whose diagonals may
+    // reach one pixel into it (1280x720: bars of 160 px, five cells and a
+    // neighbour each side; 1920x1080: bars of 240 px, eight cells each side).
+    const struct { int sw, sh, bar, cellsPerRow; } sizes[] = {
+        {800, 600, 0, 0}, {1280, 720, 160, 12}, {1920, 1080, 240, 16}};
+    for (const auto &c : sizes) {
+        fake::SetScreenSize(c.sw, c.sh);
+        Presented();
+        const auto lines = onWindow("DrawLine");
+        const int rows = (c.sh + 31) / 32;
+        EXPECT_EQ(lines.size(), 2u * c.cellsPerRow * rows) << c.sw << "x" << c.sh;
+        for (const auto &l : lines) {
+            const float cellX = std::min(l.args[0], l.args[2]) - (l.args[1] < l.args[3] ? 16 : 0);
+            const bool besideABar = cellX < c.bar + 32 || cellX + 32 > c.sw - c.bar - 32;
+            EXPECT_TRUE(besideABar) << c.sw << "x" << c.sh << ": a cell at x " << cellX;
+        }
+        EXPECT_EQ(onWindow("ClearBackground").size(), 1u) << "the window is cleared in every frame";
+    }
     fake::SetScreenSize(0, 0);
     auto presented = Presented();
-    EXPECT_EQ(onWindow("DrawRectangle") + onWindow("DrawLine"), 0);
+    EXPECT_EQ(onWindow("DrawRectangle").size() + onWindow("DrawLine").size(), 0u);
     for (const auto &p : presented) EXPECT_EQ(p.args[7], 0.0f);
 }
 

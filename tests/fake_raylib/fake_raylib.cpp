@@ -1,6 +1,8 @@
 // The recording stand-in for raylib: see fake_raylib.h.
 #include "fake_raylib/fake_raylib.h"
 
+#include "rlgl.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -370,6 +372,15 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
                            dest.y, dest.width, dest.height, origin.x, origin.y, rotation},
         tint);
 }
+
+// ---- Drawing state ----
+void BeginScissorMode(int x, int y, int width, int height) {
+    Log("BeginScissorMode", {float(x), float(y), float(width), float(height)});
+}
+void EndScissorMode(void) { Log("EndScissorMode", {}); }
+void rlDrawRenderBatchActive(void) { Log("rlDrawRenderBatchActive", {}); }
+void rlDisableColorBlend(void) { Log("rlDisableColorBlend", {}); }
+void rlEnableColorBlend(void) { Log("rlEnableColorBlend", {}); }
 
 // ---- Shapes and text ----
 void ClearBackground(Color color) { Log("ClearBackground", {}, color); }
