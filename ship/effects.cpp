@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "raylib.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 
 // ---- Constants ----------------------------------------------------------------
@@ -143,8 +144,8 @@ void Effects_Draw() {
         if (!e.active) continue;
         const int alpha = std::max(0, static_cast<int>((1.0f - e.elapsed / e.duration) * 255.0f));
         const Vector2 centre{e.x, e.y};
-        DrawCircleV(centre, e.radius, WithAlpha(kFireball, alpha));
-        DrawCircleV(centre, e.radius * kCoreScale, WithAlpha(kFireCore, alpha));
+        DrawCircleFitted(centre, e.radius, WithAlpha(kFireball, alpha));
+        DrawCircleFitted(centre, e.radius * kCoreScale, WithAlpha(kFireCore, alpha));
         DrawCircleLines(static_cast<int>(e.x), static_cast<int>(e.y), e.radius * kRingScale,
                         WithAlpha(kFireball, alpha));
     }
@@ -160,7 +161,7 @@ void Effects_Draw() {
         const Color cross = WithAlpha(kParticleCross, alpha);
         DrawLineEx({p.x - arm * ca, p.y - arm * sa}, {p.x + arm * ca, p.y + arm * sa}, p.size, cross);
         DrawLineEx({p.x + arm * sa, p.y - arm * ca}, {p.x - arm * sa, p.y + arm * ca}, p.size, cross);
-        DrawCircleV({p.x, p.y}, p.size * kParticleCoreScale, WithAlpha(kParticleCore, alpha));
+        DrawCircleFitted({p.x, p.y}, p.size * kParticleCoreScale, WithAlpha(kParticleCore, alpha));
     }
 }
 

@@ -323,10 +323,10 @@ TEST_F(Cruiser, OrbAndCruiserAreDrawnAsListedWithTruncatedCoordinates) {
     fake::ClearDraws();
     Enemies3_Draw();
     const std::vector<std::pair<std::string, std::vector<float>>> expected = {
-        {"DrawCircle", {100, 150, 16}},
-        {"DrawCircle", {100, 150, 12}},
-        {"DrawCircle", {100, 150, 9}},
-        {"DrawCircle", {100, 150, 3}},
+        {"DrawCircleSector", {100, 150, 16, 0, 360, 0}},
+        {"DrawCircleSector", {100, 150, 12, 0, 360, 0}},
+        {"DrawCircleSector", {100, 150, 9, 0, 360, 0}},
+        {"DrawCircleSector", {100, 150, 3, 0, 360, 0}},
         {"DrawLine", {100, 150, 115, 150}},
         {"DrawLine", {100, 150, static_cast<float>(static_cast<int>(100.6f + 13.0f * std::cos(2.1f))),
                       static_cast<float>(static_cast<int>(150.9f + 13.0f * std::sin(2.1f)))}},
@@ -335,10 +335,10 @@ TEST_F(Cruiser, OrbAndCruiserAreDrawnAsListedWithTruncatedCoordinates) {
         {"DrawEllipse", {300, 205, 33.12f, 15.08f}},
         {"DrawEllipse", {300, 195, 15, 9}},
         {"DrawEllipse", {300, 194, 8, 4}},
-        {"DrawCircle", {267, 200, 5}},
-        {"DrawCircle", {333, 200, 5}},
-        {"DrawCircle", {282, 219, 5}},
-        {"DrawCircle", {318, 219, 5}},
+        {"DrawCircleSector", {267, 200, 5, 0, 360, 0}},
+        {"DrawCircleSector", {333, 200, 5, 0, 360, 0}},
+        {"DrawCircleSector", {282, 219, 5, 0, 360, 0}},
+        {"DrawCircleSector", {318, 219, 5, 0, 360, 0}},
         {"DrawRectangle", {275, 153, 50, 5}},
         {"DrawRectangle", {275, 153, 25, 5}},
     };

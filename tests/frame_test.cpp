@@ -11,6 +11,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/game3.h"
+#include "ship/effects.h"
 
 namespace {
 
@@ -139,6 +140,28 @@ TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
     EXPECT_EQ(scissors[1].args[2], 1440.0f);
     EXPECT_GE(scissors[1].args[3], band * 1.8f);
     EXPECT_LE(scissors[1].args[3], band * 1.8f + 1.0f);
+}
+
+// Filled circles get the segments they need: each is a full turn asked with fewer segments than
+// raylib's minimum for it, so that raylib picks the count that keeps the edge
+// within half a pixel, never its fixed fan of 36.
+TEST_F(FrameTest, FilledCirclesLeaveTheirSegmentsToRaylib) {
+    state = STATE_PLAYING;
+    Effects_Init();
+    Effects_SpawnExplosion(400.0f, 300.0f);
+    Effects_Update(1.0f / 30.0f);
+    Presented();
+    EXPECT_TRUE(fake::DrawsOf("DrawCircle").empty());
+    EXPECT_TRUE(fake::DrawsOf("DrawCircleV").empty());
+    const auto circles = fake::DrawsOf("DrawCircleSector");
+    ASSERT_EQ(circles.size(), 2u) << "the fireball and its core";
+    constexpr int kFullTurnMinimum = 4;  // raylib: one segment per quarter turn
+    for (const auto &c : circles) {
+        EXPECT_EQ(c.args[3], 0.0f);
+        EXPECT_EQ(c.args[4], 360.0f);
+        EXPECT_LT(c.args[5], kFullTurnMinimum);
+    }
+    Effects_Unload();
 }
 
 TEST_F(FrameTest, WindowPatternOnlyWhereTheLetterboxLeavesTheWindowUncovered) {

@@ -45,7 +45,7 @@ protected:
         fake::ClearDraws();
         PowerUps4_Draw();
         int n = 0;
-        for (const auto &d : fake::DrawsOf("DrawCircle")) n += d.args[2] == 0.5f ? 1 : 0;
+        for (const auto &d : fake::DrawsOf("DrawCircleSector")) n += d.args[2] == 0.5f ? 1 : 0;
         return n;
     }
 

@@ -396,6 +396,9 @@ void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color
 void DrawCircle(int x, int y, float radius, Color color) {
     Log("DrawCircle", {float(x), float(y), radius}, color);
 }
+void DrawCircleSector(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color) {
+    Log("DrawCircleSector", {center.x, center.y, radius, startAngle, endAngle, float(segments)}, color);
+}
 void DrawCircleV(Vector2 center, float radius, Color color) {
     Log("DrawCircleV", {center.x, center.y, radius}, color);
 }
