@@ -5,6 +5,7 @@
 #include "shell/game3.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -47,6 +48,11 @@ constexpr int kHudFontSize = 18;
 // The HUD draws only in this band at the top of its layer (shield bar, score
 // and coins); the rest of the layer stays clear and is never presented.
 constexpr int kHudBandHeight = 128;  // px
+// The menu draws the game logo band by band, each band only as far as its
+// pixels are not fully transparent, since blending transparent texels over
+// the backdrop costs as much as any other and changes nothing.
+constexpr int kLogoBandHeight = 50;  // px
+constexpr int kLogoBands = kLayerHeight / kLogoBandHeight;
 
 namespace {
 
@@ -54,6 +60,8 @@ RenderTexture2D gameLayer{};
 bool gameLayerInitialized = false;
 RenderTexture2D hudLayer{};
 bool hudLayerInitialized = false;
+std::array<Rectangle, kLogoBands> logoParts{};  // empty where a band is wholly transparent
+unsigned logoPartsTexture = 0;                   // the logo texture they were found in
 
 // ---- Internal functions --------------------------------------------------------
 
@@ -103,6 +111,43 @@ void DrawSplash() {
     EndTextureMode();
 }
 
+// Finds, once per logo texture, the box of each band's pixels that are not
+// fully transparent.
+void FindLogoParts() {
+    if (logoPartsTexture == gameLogo.id) return;
+    logoPartsTexture = gameLogo.id;
+    logoParts = {};
+    if (gameLogo.id == 0) return;
+    Image image = LoadImageFromTexture(gameLogo);
+    Color *pixels = LoadImageColors(image);
+    if (pixels != nullptr) {
+        for (int band = 0; band < kLogoBands; band++) {
+            int left = image.width, right = -1, top = image.height, bottom = -1;
+            for (int y = band * kLogoBandHeight; y < std::min((band + 1) * kLogoBandHeight, image.height); y++) {
+                for (int x = 0; x < image.width; x++) {
+                    if (pixels[y * image.width + x].a == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            if (right >= 0)
+                logoParts[band] = Rectangle{static_cast<float>(left), static_cast<float>(top),
+                                            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+        }
+    }
+    UnloadImageColors(pixels);
+    UnloadImage(image);
+}
+
+// The game logo at (0, 0), its visible parts only.
+void DrawMenuLogo() {
+    FindLogoParts();
+    for (const Rectangle &part : logoParts)
+        if (part.width > 0.0f) DrawTextureRec(gameLogo, part, Vector2{part.x, part.y}, WHITE);
+}
+
 void DrawCentredText(const char *text, int fontSize, int y) {
     DrawText(text, (kLayerWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
 }
@@ -138,7 +183,7 @@ void DrawGameLayer() {
 
     switch (state) {
         case STATE_MENU:
-            DrawTexture(gameLogo, 0, 0, WHITE);
+            DrawMenuLogo();
             Menu_Draw(menuSelection);
             break;
         case STATE_LEVEL_INTRO: DrawText("GET READY!", 255, 270, 48, WHITE); break;
@@ -248,7 +293,7 @@ void Game_Draw() {
     EndDrawing();
 }
 
-// Releases both layers.
+// Releases both layers and forgets the logo's parts.
 void Game_UnloadLayers() {
     if (gameLayerInitialized) {
         UnloadRenderTexture(gameLayer);
@@ -258,4 +303,5 @@ void Game_UnloadLayers() {
         UnloadRenderTexture(hudLayer);
         hudLayerInitialized = false;
     }
+    logoPartsTexture = 0;  // a logo loaded again may reuse the id
 }

@@ -164,6 +164,53 @@ TEST_F(FrameTest, FilledCirclesLeaveTheirSegmentsToRaylib) {
     Effects_Unload();
 }
 
+// The menu draws the logo only where its pixels are not fully transparent:
+// every such pixel is drawn exactly once, where it belongs, and the wholly
+// transparent rest of a mostly empty logo is left out.
+TEST_F(FrameTest, MenuLogoIsDrawnWhereItsPixelsAreNotTransparent) {
+    constexpr int kW = 800, kH = 600;
+    struct Spot { int x, y; unsigned char alpha; };
+    const Spot spots[] = {{0, 0, 255}, {799, 49, 1}, {400, 50, 128}, {10, 320, 255}, {30, 599, 255}};
+    Image image{};
+    image.data = MemAlloc(kW * kH * 4);  // all transparent
+    image.width = kW;
+    image.height = kH;
+    image.mipmaps = 1;
+    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    for (const Spot &s : spots) static_cast<unsigned char *>(image.data)[(s.y * kW + s.x) * 4 + 3] = s.alpha;
+    gameLogo = LoadTextureFromImage(image);
+    UnloadImage(image);
+    state = STATE_MENU;
+
+    for (int frame = 0; frame < 2; frame++) {
+        Presented();
+        const auto parts = fake::DrawsOf("DrawTextureRec");
+        ASSERT_FALSE(parts.empty());
+        float area = 0.0f;
+        for (const auto &p : parts) {
+            EXPECT_EQ(p.args[0], static_cast<float>(gameLogo.id));
+            EXPECT_EQ(p.args[5], p.args[1]) << "a part is drawn where it lies in the logo";
+            EXPECT_EQ(p.args[6], p.args[2]);
+            area += p.args[3] * p.args[4];
+        }
+        for (const Spot &s : spots) {
+            int covering = 0;
+            for (const auto &p : parts)
+                covering += s.x >= p.args[1] && s.x < p.args[1] + p.args[3] && s.y >= p.args[2] && s.y < p.args[2] + p.args[4];
+            EXPECT_EQ(covering, 1) << "pixel (" << s.x << ", " << s.y << ")";
+        }
+        EXPECT_LT(area, kW * kH / 4) << "the transparent rest is left out";
+    }
+    EXPECT_EQ(fake::LiveAllocations(), 0) << "the read-back pixels are given back";
+
+    // A logo whose every pixel shows is drawn whole.
+    gameLogo = Texture2D{999, kW, kH, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    Presented();
+    float area = 0.0f;
+    for (const auto &p : fake::DrawsOf("DrawTextureRec")) area += p.args[3] * p.args[4];
+    EXPECT_EQ(area, static_cast<float>(kW * kH));
+}
+
 TEST_F(FrameTest, WindowPatternOnlyWhereTheLetterboxLeavesTheWindowUncovered) {
     // What is drawn straight into the window, not into a layer.
     auto onWindow = [](const char *fn) {

@@ -364,6 +364,40 @@ Texture2D LoadTextureFromImage(Image image) {
     S().liveTextures.insert(tex.id);
     return tex;
 }
+// A texture's pixels read back: those uploaded from an image, else (a file's
+// pixels are not known here) opaque white.
+Image LoadImageFromTexture(Texture2D texture) {
+    Image img{};
+    if (texture.id == 0) return img;
+    const size_t bytes = static_cast<size_t>(texture.width) * texture.height * 4;
+    img.data = std::malloc(bytes);
+    S().liveAllocations++;
+    const auto it = S().texturePixels.find(texture.id);
+    if (it != S().texturePixels.end() && it->second.size() == bytes) std::memcpy(img.data, it->second.data(), bytes);
+    else std::memset(img.data, 255, bytes);
+    img.width = texture.width;
+    img.height = texture.height;
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+Color *LoadImageColors(Image image) {
+    if (!image.data) return nullptr;
+    const size_t bytes = static_cast<size_t>(image.width) * image.height * 4;
+    auto *colors = static_cast<Color *>(std::malloc(bytes));
+    S().liveAllocations++;
+    std::memcpy(colors, image.data, bytes);
+    return colors;
+}
+void UnloadImageColors(Color *colors) {
+    if (colors) S().liveAllocations--;
+    std::free(colors);
+}
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint) {
+    Log("DrawTextureRec", {static_cast<float>(texture.id), source.x, source.y, source.width, source.height, position.x,
+                           position.y},
+        tint);
+}
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint) {
     Log("DrawTexture", {static_cast<float>(texture.id), static_cast<float>(posX), static_cast<float>(posY)}, tint);
 }
