@@ -7,6 +7,8 @@ JOBS       ?= $(shell nproc)
 # (the frame composition before it stopped drawing what no pixel shows); set
 # it empty to measure the working tree alone.
 BENCH_BASE ?= 05a7c70
+# Rounds of the real-play measurement (each build, menu and play, 30 s each).
+BENCH_ROUNDS ?= 1
 
 .PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real clean
 
@@ -51,7 +53,7 @@ bench: setup-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
-	./scripts/bench_real.sh --build $(BENCH_BUILD) $(BENCH_BASE)
+	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
 
 # Paints and synthesizes the asset files anew.
 assets: setup
