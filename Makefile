@@ -4,6 +4,12 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
+# The revision that `make bench` measures the real game against, side by side
+# (the frame composition before it stopped drawing what no pixel shows); set
+# it empty to measure the working tree alone.
+BENCH_BASE ?= 05a7c70
+# Rounds of the real-play measurement (each build, menu and play, 30 s each).
+BENCH_ROUNDS ?= 1
 
 .PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package clean
 
@@ -54,11 +60,13 @@ e2e-test: build-asan
 	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
 	./scripts/e2e.sh $(BUILD) -L install
 
-# Every benchmark of the project, summed up in one table.
+# Every module benchmark of the project, summed up in one table, then the real
+# game in the menu and in play, beside BENCH_BASE.
 bench: setup-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
+	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
 
 # Paints and synthesizes the asset files anew.
 assets: setup

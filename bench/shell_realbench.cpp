@@ -1,6 +1,6 @@
 // Whole-frame benchmarks on the real raylib (run them under an X server, from
 // the repository root): the start-up to the first presented frame, the shell's
-// floor frame (both layers cleared and presented, nothing else drawn), the
+// floor frame (the game layer cleared and presented, nothing else drawn), the
 // backdrop of the busiest round on its own, and the busiest frame of play with
 // its round logic alone.
 #include <benchmark/benchmark.h>
@@ -49,8 +49,8 @@ void BM_StartupToFirstFrame(benchmark::State &st) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The splash frame with empty logos: the window background, both layers
-// cleared, both presented.
+// The splash frame with empty logos: the window background (none where the
+// game layer covers the window), the game layer cleared and presented.
 void BM_ShellFloorFrame(benchmark::State &st) {
     OpenGame();
     shell.logoShowing = true;

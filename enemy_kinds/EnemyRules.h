@@ -12,6 +12,7 @@
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "raylib.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 #include "ship/effects.h"
 #include "ship/player.h"
@@ -308,5 +309,5 @@ inline void DrawStrengthBar(float left, float top, int width, int height, float 
 
 // A filled circle at a float centre, truncated to whole pixels.
 inline void DrawCircleAt(float x, float y, float radius, Color color) {
-    DrawCircle(static_cast<int>(x), static_cast<int>(y), radius, color);
+    DrawCircleFitted(static_cast<int>(x), static_cast<int>(y), radius, color);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "audio/Sounds.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
@@ -86,9 +87,9 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
         const float r = kBaseRadius + kPulseAmplitude * std::sin(p.phase);
         const int x = static_cast<int>(p.x);
         const int y = static_cast<int>(p.y);
-        DrawCircle(x, y, r + kRingWidth, kind.outer);
-        DrawCircle(x, y, r, kind.middle);
-        DrawCircle(x, y, r - kRingWidth, kind.inner);
+        DrawCircleFitted(x, y, r + kRingWidth, kind.outer);
+        DrawCircleFitted(x, y, r, kind.middle);
+        DrawCircleFitted(x, y, r - kRingWidth, kind.inner);
         DrawText(kind.label, x - labelHalfWidth, y - kLabelRise, kLabelFontSize, WHITE);
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "audio/Sounds.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
@@ -135,8 +136,8 @@ void PowerUps4_Draw() {
         DrawLineEx({r.x - kOuterFlameFrom * d, r.y}, {r.x - kOuterFlameTo * d, r.y}, kOuterFlameThickness, RED);
         DrawLineEx({r.x - kInnerFlameFrom * d, r.y}, {r.x - kInnerFlameTo * d, r.y}, kInnerFlameThickness, YELLOW);
         DrawLineEx({r.x - kBodyHalfLength * d, r.y}, {r.x + kBodyHalfLength * d, r.y}, kBodyThickness, DARKGRAY);
-        DrawCircle(static_cast<int>(r.x + kNoseAhead * d), static_cast<int>(r.y), kNoseRadius, RED);
-        DrawCircle(static_cast<int>(r.x), static_cast<int>(r.y), kCentreRadius, WHITE);
+        DrawCircleFitted(static_cast<int>(r.x + kNoseAhead * d), static_cast<int>(r.y), kNoseRadius, RED);
+        DrawCircleFitted(static_cast<int>(r.x), static_cast<int>(r.y), kCentreRadius, WHITE);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
@@ -122,7 +123,7 @@ Vector2 Corner(const SteelPlate &plate) { return {plate.x - plate.width / 2.0f, 
 
 // Circles take whole-pixel centres, truncated towards zero.
 void DrawDot(Vector2 centre, float radius, Color color) {
-    DrawCircle(static_cast<int>(centre.x), static_cast<int>(centre.y), radius, color);
+    DrawCircleFitted(static_cast<int>(centre.x), static_cast<int>(centre.y), radius, color);
 }
 
 // Variant 0: vertical ribs every 25 px.

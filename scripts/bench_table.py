@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """Prints the results of the project's benchmarks as one Markdown table.
 
-Each argument is a Google Benchmark JSON file. The busiest frame and its backdrop
-alone are also given as multiples of the shell's floor frame.
+Each argument is a Google Benchmark JSON file.
 """
 import json
 import sys
@@ -32,13 +31,7 @@ for path in sys.argv[1:]:
         name = b["run_name"].split("/")[0].removeprefix("BM_")
         rows.append((name, micros(b, "real_time"), micros(b, "cpu_time"), b["iterations"]))
 
-times = {name: real for name, real, _, _ in rows}
 print("| Benchmark | Wall time | CPU time (main thread) | Iterations |")
 print("|---|---:|---:|---:|")
 for name, real, cpu, iters in rows:
     print(f"| {name} | {fmt(real)} | {fmt(cpu)} | {iters} |")
-if "ShellFloorFrame" in times:
-    print()
-    for name, label in (("BusiestBackdropFrame", "Busiest backdrop"), ("BusiestFrame", "Busiest frame")):
-        if name in times:
-            print(f"{label} / floor frame: {times[name] / times['ShellFloorFrame']:.2f} (wall time)  ")

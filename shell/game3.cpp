@@ -1,9 +1,12 @@
 // Frame composition: the game is drawn at 800 by 600 into a game layer and a
 // HUD layer, which are scaled into the window over a patterned background;
-// the HUD layer sways with the HUD motion.
+// the HUD layer sways with the HUD motion. On software rendering every pixel
+// drawn costs, so nothing is drawn that the frame would not show.
 #include "shell/game3.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "enemy_kinds/Enemies.h"
@@ -24,8 +27,11 @@
 #include "shell/game1.h"
 #include "shell/menu.h"
 #include "shell/rules.h"
+#include "rlgl.h"
 
-// ---- Constants ---------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kPatternCell = 32;  // px
 constexpr Color kWindowClear = {32, 20, 12, 255};
 constexpr Color kPatternCellColor = {38, 24, 14, 255};
@@ -50,6 +56,14 @@ constexpr int kGetReadyX = 255;  // px
 constexpr int kGetReadyY = 270;  // px
 constexpr int kCountdownFontSize = 80;
 constexpr int kCountdownY = 240;  // px, centred across the field
+// The HUD draws only in this band at the top of its layer (shield bar, score
+// and coins); the rest of the layer stays clear and is never presented.
+constexpr int kHudBandHeight = 128;  // px
+// The menu draws the game logo band by band, each band only as far as its
+// pixels are not fully transparent, since blending transparent texels over
+// the backdrop costs as much as any other and changes nothing.
+constexpr int kLogoBandHeight = 50;  // px
+constexpr int kLogoBands = kFieldHeight / kLogoBandHeight;
 
 namespace {
 
@@ -57,19 +71,34 @@ RenderTexture2D gameLayer{};
 bool gameLayerInitialized = false;
 RenderTexture2D hudLayer{};
 bool hudLayerInitialized = false;
+std::array<Rectangle, kLogoBands> logoParts{};  // empty where a band is wholly transparent
+unsigned logoPartsTexture = 0;                   // the logo texture they were found in
 
-// ---- Internal functions --------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 unsigned char AlphaOf(float fraction) {
     return static_cast<unsigned char>(static_cast<int>(255.0f * std::clamp(fraction, 0.0f, 1.0f)));
 }
 
-// The dark chequered window background with its two diagonals per cell.
-void DrawWindowPattern(int sw, int sh) {
+// Whether the pattern cell at (x, y), with the pixel its diagonals may reach
+// beyond it (as far as the window goes), lies wholly under the game layer,
+// which hides it.
+bool CellHidden(int x, int y, int sw, int sh, Rectangle gameLayerRect) {
+    return std::max(x - 1, 0) >= gameLayerRect.x && std::max(y - 1, 0) >= gameLayerRect.y &&
+           std::min(x + kPatternCell + 1, sw) <= gameLayerRect.x + gameLayerRect.width &&
+           std::min(y + kPatternCell + 1, sh) <= gameLayerRect.y + gameLayerRect.height;
+}
+
+// The dark chequered window background with its two diagonals per cell, where
+// the letterbox leaves the window uncovered.
+void DrawWindowPattern(int sw, int sh, Rectangle gameLayerRect) {
     ClearBackground(kWindowClear);
     if (sw <= 0 || sh <= 0) return;
     for (int y = 0; y < sh; y += kPatternCell) {
         for (int x = 0; x < sw; x += kPatternCell) {
+            if (CellHidden(x, y, sw, sh, gameLayerRect)) continue;
             if ((x / kPatternCell + y / kPatternCell) % 2 == 0)
                 DrawRectangle(x, y, kPatternCell, kPatternCell, kPatternCellColor);
             DrawLine(x, y + kPatternCell, x + kPatternCell, y, kPatternLongDiagonal);
@@ -93,9 +122,43 @@ void DrawSplash() {
         DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
     }
     EndTextureMode();
-    BeginTextureMode(hudLayer);
-    ClearBackground(BLANK);
-    EndTextureMode();
+}
+
+// Finds, once per logo texture, the box of each band's pixels that are not
+// fully transparent.
+void FindLogoParts() {
+    if (logoPartsTexture == gameLogo.id) return;
+    logoPartsTexture = gameLogo.id;
+    logoParts = {};
+    if (gameLogo.id == 0) return;
+    Image image = LoadImageFromTexture(gameLogo);
+    Color *pixels = LoadImageColors(image);
+    if (pixels != nullptr) {
+        for (int band = 0; band < kLogoBands; band++) {
+            int left = image.width, right = -1, top = image.height, bottom = -1;
+            for (int y = band * kLogoBandHeight; y < std::min((band + 1) * kLogoBandHeight, image.height); y++) {
+                for (int x = 0; x < image.width; x++) {
+                    if (pixels[y * image.width + x].a == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            if (right >= 0)
+                logoParts[band] = Rectangle{static_cast<float>(left), static_cast<float>(top),
+                                            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+        }
+    }
+    UnloadImageColors(pixels);
+    UnloadImage(image);
+}
+
+// The game logo at (0, 0), its visible parts only.
+void DrawMenuLogo() {
+    FindLogoParts();
+    for (const Rectangle &part : logoParts)
+        if (part.width > 0.0f) DrawTextureRec(gameLogo, part, Vector2{part.x, part.y}, WHITE);
 }
 
 void DrawCentredText(const char *text, int fontSize, int y) {
@@ -133,7 +196,7 @@ void DrawGameLayer() {
 
     switch (shell.state) {
         case STATE_MENU:
-            DrawTexture(gameLogo, 0, 0, WHITE);
+            DrawMenuLogo();
             Menu_Draw(shell.menuSelection);
             break;
         case STATE_LEVEL_INTRO: DrawText("GET READY!", kGetReadyX, kGetReadyY, kGetReadyFontSize, WHITE); break;
@@ -153,20 +216,22 @@ void DrawGameLayer() {
     EndTextureMode();
 }
 
+// The HUD, drawn into its band only: the HUD layer holds something only in
+// play (also while paused and while the ship is destroyed).
 void DrawHudLayer() {
     BeginTextureMode(hudLayer);
+    BeginScissorMode(0, 0, kFieldWidth, kHudBandHeight);
     ClearBackground(BLANK);
-    if (shell.state == STATE_PLAYING) {
-        Player_DrawShield(&player);
-        char scoreText[16];
-        char coinsText[16];
-        std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
-        std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
-        DrawText("SCORE", kHudLabelX, kHudScoreY, kHudFontSize, WHITE);
-        DrawText(scoreText, kHudValueX, kHudScoreY, kHudFontSize, WHITE);
-        DrawText("COINS", kHudLabelX, kHudCoinsY, kHudFontSize, WHITE);
-        DrawText(coinsText, kHudValueX, kHudCoinsY, kHudFontSize, WHITE);
-    }
+    Player_DrawShield(&player);
+    char scoreText[16];
+    char coinsText[16];
+    std::snprintf(scoreText, sizeof scoreText, "%06d", Progression_GetScore());
+    std::snprintf(coinsText, sizeof coinsText, "%06d", Coins_GetCount());
+    DrawText("SCORE", kHudLabelX, kHudScoreY, kHudFontSize, WHITE);
+    DrawText(scoreText, kHudValueX, kHudScoreY, kHudFontSize, WHITE);
+    DrawText("COINS", kHudLabelX, kHudCoinsY, kHudFontSize, WHITE);
+    DrawText(coinsText, kHudValueX, kHudCoinsY, kHudFontSize, WHITE);
+    EndScissorMode();
     EndTextureMode();
 }
 
@@ -177,9 +242,37 @@ void PresentLayer(const RenderTexture2D &layer, Rectangle dest) {
     DrawTexturePro(layer.texture, source, dest, Vector2{0.0f, 0.0f}, 0.0f, WHITE);
 }
 
+// The game layer is opaque (cleared black): copied into the window, not
+// blended over what lies beneath, which it hides anyway.
+void PresentGameLayer(Rectangle dest) {
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
+    PresentLayer(gameLayer, dest);
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
+}
+
+// The HUD layer, displaced by the HUD motion; only the window pixels its
+// band reaches are touched.
+void PresentHudLayer(Rectangle dest) {
+    const Vector2 offset = HUDMotion_GetOffset();
+    const Rectangle hud = {dest.x + offset.x, dest.y + offset.y, dest.width, dest.height};
+    const float scale = dest.height / kFieldHeight;
+    const int left = std::max(0, static_cast<int>(std::floor(hud.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(hud.y)));
+    const int right = static_cast<int>(std::ceil(hud.x + hud.width));
+    const int bottom = static_cast<int>(std::ceil(hud.y + kHudBandHeight * scale));
+    if (right <= left || bottom <= top) return;
+    BeginScissorMode(left, top, right - left, bottom - top);
+    PresentLayer(hudLayer, hud);
+    EndScissorMode();
+}
+
 }  // namespace
 
-// ---- Module functions ----------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 // Uniform scale that fits 800 by 600 into the window, centred.
 Rectangle Game_LetterboxRect(int sw, int sh) {
@@ -202,23 +295,20 @@ void Game_Draw() {
     BeginDrawing();
     const int sw = GetScreenWidth();
     const int sh = GetScreenHeight();
-    DrawWindowPattern(sw, sh);
     const Rectangle dest = Game_LetterboxRect(sw, sh);
+    DrawWindowPattern(sw, sh, dest);
 
-    if (shell.logoShowing) {
-        DrawSplash();
-    } else {
-        DrawGameLayer();
-        DrawHudLayer();
-    }
+    const bool hudShown = !shell.logoShowing && shell.state == STATE_PLAYING;
+    if (shell.logoShowing) DrawSplash();
+    else DrawGameLayer();
+    if (hudShown) DrawHudLayer();
 
-    PresentLayer(gameLayer, dest);
-    const Vector2 offset = HUDMotion_GetOffset();
-    PresentLayer(hudLayer, Rectangle{dest.x + offset.x, dest.y + offset.y, dest.width, dest.height});
+    PresentGameLayer(dest);
+    if (hudShown) PresentHudLayer(dest);
     EndDrawing();
 }
 
-// Releases both layers.
+// Releases both layers and forgets the logo's parts.
 void Game_UnloadLayers() {
     if (gameLayerInitialized) {
         UnloadRenderTexture(gameLayer);
@@ -228,4 +318,5 @@ void Game_UnloadLayers() {
         UnloadRenderTexture(hudLayer);
         hudLayerInitialized = false;
     }
+    logoPartsTexture = 0;  // a logo loaded again may reuse the id
 }

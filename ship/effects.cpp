@@ -8,9 +8,12 @@
 #include <cmath>
 
 #include "raylib.h"
+#include "shell/circles.h"
 #include "shell/rules.h"
 
-// ---- Constants ----------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
 constexpr int kExplosionPoolSize = 64;
 constexpr int kParticlePoolSize = 256;
 constexpr float kExplosionDuration = 0.35f;  // s
@@ -38,7 +41,9 @@ constexpr int kSizeMin = 1, kSizeMax = 4;     // px
 constexpr int kSpinMax = 500;                 // -500..500 /100 rad/s
 constexpr int kFlickerSpeedMin = 80, kFlickerSpeedMax = 220;  // /100 rad/s
 
-// ---- Types --------------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
 namespace {
 
 struct Explosion {
@@ -63,18 +68,24 @@ struct ExplosionParticle {
     float flickerSpeed;  // rad/s
 };
 
-// ---- Module state -------------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Global variables
+//----------------------------------------------------------------------------------
 std::array<Explosion, kExplosionPoolSize> explosions{};
 std::array<ExplosionParticle, kParticlePoolSize> enemy4ExplosionParticles{};
 
-// ---- Internal functions -------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Internal functions
+//----------------------------------------------------------------------------------
 
 // A random value in [min, max] divided by 100.
 float RandomHundredths(int min, int max) { return static_cast<float>(GetRandomValue(min, max)) / 100.0f; }
 
 }  // namespace
 
-// ---- Module functions ---------------------------------------------------------
+//----------------------------------------------------------------------------------
+// Module functions
+//----------------------------------------------------------------------------------
 
 void Effects_Init() {
     explosions.fill(Explosion{});
@@ -137,8 +148,8 @@ void Effects_Draw() {
         if (!e.active) continue;
         const int alpha = std::max(0, static_cast<int>((1.0f - e.elapsed / e.duration) * 255.0f));
         const Vector2 centre{e.x, e.y};
-        DrawCircleV(centre, e.radius, WithAlpha(kFireball, alpha));
-        DrawCircleV(centre, e.radius * kCoreScale, WithAlpha(kFireCore, alpha));
+        DrawCircleFitted(centre, e.radius, WithAlpha(kFireball, alpha));
+        DrawCircleFitted(centre, e.radius * kCoreScale, WithAlpha(kFireCore, alpha));
         DrawCircleLines(static_cast<int>(e.x), static_cast<int>(e.y), e.radius * kRingScale,
                         WithAlpha(kFireball, alpha));
     }
@@ -154,7 +165,7 @@ void Effects_Draw() {
         const Color cross = WithAlpha(kParticleCross, alpha);
         DrawLineEx({p.x - arm * ca, p.y - arm * sa}, {p.x + arm * ca, p.y + arm * sa}, p.size, cross);
         DrawLineEx({p.x + arm * sa, p.y - arm * ca}, {p.x - arm * sa, p.y + arm * ca}, p.size, cross);
-        DrawCircleV({p.x, p.y}, p.size * kParticleCoreScale, WithAlpha(kParticleCore, alpha));
+        DrawCircleFitted({p.x, p.y}, p.size * kParticleCoreScale, WithAlpha(kParticleCore, alpha));
     }
 }
 

@@ -91,7 +91,7 @@ protected:
     static size_t DrawnShots() {
         fake::ClearDraws();
         Enemies2_Draw();
-        return OfColor("DrawCircle", kShotColor).size();
+        return OfColor("DrawCircleSector", kShotColor).size();
     }
 
     void BulletAt(int slot, float x, float y) { shots[slot] = Bullet{x, y, 600.0f, 0.0f, -600.0f, true}; }
@@ -521,12 +521,12 @@ TEST_F(Saucers, SaucerAndShotAreDrawnAsListedWithTruncatedCentres) {
     Enemies2_Draw();
     const std::vector<fake::DrawCall> &all = fake::Draws();
     const std::vector<std::pair<std::string, std::vector<float>>> expected = {
-        {"DrawCircle", {300, 200, 8.5f}},       {"DrawCircle", {300, 200, 5.5f}},
-        {"DrawCircle", {300, 200, 2}},          {"DrawEllipse", {90, 100, 28, 17}},
+        {"DrawCircleSector", {300, 200, 8.5f, 0, 360, 0}},       {"DrawCircleSector", {300, 200, 5.5f, 0, 360, 0}},
+        {"DrawCircleSector", {300, 200, 2, 0, 360, 0}},          {"DrawEllipse", {90, 100, 28, 17}},
         {"DrawEllipse", {90, 100, 24, 14}},     {"DrawEllipse", {90, 103, 19, 8}},
         {"DrawEllipse", {90, 97, 9, 6}},        {"DrawEllipse", {90, 96, 5, 3}},
-        {"DrawCircle", {73, 100, 3}},           {"DrawCircle", {107, 100, 3}},
-        {"DrawCircle", {81, 110, 3}},           {"DrawCircle", {99, 110, 3}},
+        {"DrawCircleSector", {73, 100, 3, 0, 360, 0}},           {"DrawCircleSector", {107, 100, 3, 0, 360, 0}},
+        {"DrawCircleSector", {81, 110, 3, 0, 360, 0}},           {"DrawCircleSector", {99, 110, 3, 0, 360, 0}},
         {"DrawRectangle", {78, 73, 24, 3}},     {"DrawRectangle", {78, 73, 12, 3}},
     };
     ASSERT_EQ(all.size(), expected.size());

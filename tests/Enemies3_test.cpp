@@ -211,7 +211,7 @@ TEST_F(Cruiser, OrbsOfSuccessiveShotsAreInFlightTogether) {
         Frame();
         fake::ClearDraws();
         Enemies3_Draw();
-        most = std::max(most, OfColor("DrawCircle", {0, 121, 241, 255}).size());
+        most = std::max(most, OfColor("DrawCircleSector", {0, 121, 241, 255}).size());
     }
     EXPECT_EQ(most, 2u);
 }
@@ -352,10 +352,10 @@ TEST_F(Cruiser, OrbAndCruiserAreDrawnAsListedWithTruncatedCoordinates) {
     Enemies3_Draw();
     enemy_draws::ExpectDraws(
         {
-            {"DrawCircle", {100, 150, 16.0f + 2.0f * std::sin(spin)}, halo},
-            {"DrawCircle", {100, 150, 12}, {0, 121, 241, 255}},
-            {"DrawCircle", {100, 150, 9}, {102, 191, 255, 255}},
-            {"DrawCircle", {100, 150, 3}, white},
+            {"DrawCircleSector", {100, 150, 16.0f + 2.0f * std::sin(spin), 0, 360, 0}, halo},
+            {"DrawCircleSector", {100, 150, 12, 0, 360, 0}, {0, 121, 241, 255}},
+            {"DrawCircleSector", {100, 150, 9, 0, 360, 0}, {102, 191, 255, 255}},
+            {"DrawCircleSector", {100, 150, 3, 0, 360, 0}, white},
             {"DrawLine", {100, 150, whole(100.6f + 15.0f * std::cos(spin)), whole(150.9f + 15.0f * std::sin(spin))}, white},
             {"DrawLine",
              {100, 150, whole(100.6f + 13.0f * std::cos(spin + 2.1f)), whole(150.9f + 13.0f * std::sin(spin + 2.1f))},
@@ -365,10 +365,10 @@ TEST_F(Cruiser, OrbAndCruiserAreDrawnAsListedWithTruncatedCoordinates) {
             {"DrawEllipse", {300, 205, 33.12f, 15.08f}, {114, 31, 43, 255}},
             {"DrawEllipse", {300, 195, 15, 9}, {146, 146, 146, 255}},
             {"DrawEllipse", {300, 194, 8, 4}, {238, 238, 238, 255}},
-            {"DrawCircle", {267, 200, 5}, orange},
-            {"DrawCircle", {333, 200, 5}, orange},
-            {"DrawCircle", {282, 219, 5}, red},
-            {"DrawCircle", {318, 219, 5}, red},
+            {"DrawCircleSector", {267, 200, 5, 0, 360, 0}, orange},
+            {"DrawCircleSector", {333, 200, 5, 0, 360, 0}, orange},
+            {"DrawCircleSector", {282, 219, 5, 0, 360, 0}, red},
+            {"DrawCircleSector", {318, 219, 5, 0, 360, 0}, red},
             {"DrawRectangle", {275, 153, 50, 5}, {80, 80, 80, 255}},
             {"DrawRectangle", {275, 153, 25, 5}, kGreen},
         },
@@ -383,7 +383,7 @@ TEST_F(Cruiser, HullPulsesAtFiveRadiansASecondAndOrbsSpinAtTwelve) {
     Frame(quarter);
     fake::ClearDraws();
     Enemies3_Draw();
-    const std::vector<fake::DrawCall> halo = OfColor("DrawCircle", {253, 255, 197, 255});
+    const std::vector<fake::DrawCall> halo = OfColor("DrawCircleSector", {253, 255, 197, 255});
     const std::vector<fake::DrawCall> armour = OfColor("DrawEllipse", {91, 91, 91, 255});
     ASSERT_EQ(halo.size(), 1u);
     ASSERT_EQ(armour.size(), 1u);

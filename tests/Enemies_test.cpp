@@ -544,8 +544,8 @@ TEST_F(Fighters, FighterIsDrawnWingsBodyLightsAndBarWithCounterClockwiseTriangle
     // The shot first: three circles on its truncated centre.
     const std::vector<fake::DrawCall> &all = fake::Draws();
     ASSERT_GE(all.size(), 3u);
-    EXPECT_EQ(all[0].fn, "DrawCircle");
-    EXPECT_EQ(all[0].args, (std::vector<float>{200, 300, 8}));
+    EXPECT_EQ(all[0].fn, "DrawCircleSector");
+    EXPECT_EQ(all[0].args, (std::vector<float>{200, 300, 8, 0, 360, 0}));
     EXPECT_TRUE(enemy_draws::SameColor(all[0].color, kOrange));
     EXPECT_EQ(all[1].args[2], 6.0f);
     EXPECT_TRUE(enemy_draws::SameColor(all[1].color, kRed));
@@ -558,15 +558,15 @@ TEST_F(Fighters, FighterIsDrawnWingsBodyLightsAndBarWithCounterClockwiseTriangle
     // The point fighter (slot 10) at (400, -40): eleven calls after the shot's three.
     const size_t first = 3 + 10 * 8;  // fighters 0..9 have two hit points: 8 calls each
     ASSERT_GE(all.size(), first + 9);
-    const std::vector<std::string> names = {"DrawTriangle", "DrawTriangle", "DrawTriangle", "DrawCircle", "DrawCircle",
-                                            "DrawCircle",   "DrawRectangle", "DrawRectangle"};
+    const std::vector<std::string> names = {"DrawTriangle", "DrawTriangle", "DrawTriangle", "DrawCircleSector", "DrawCircleSector",
+                                            "DrawCircleSector",   "DrawRectangle", "DrawRectangle"};
     for (size_t i = 0; i < names.size(); i++) EXPECT_EQ(all[first + i].fn, names[i]) << i;
     EXPECT_EQ(all[first].args, (std::vector<float>{400, -52, 377, -26, 393, -28}));  // left wing, tip at y + 14
     EXPECT_EQ(all[first + 1].args, (std::vector<float>{400, -52, 407, -28, 423, -26}));
     EXPECT_EQ(all[first + 2].args, (std::vector<float>{400, -22, 410, -52, 390, -52}));
-    EXPECT_EQ(all[first + 3].args, (std::vector<float>{400, -43, 5}));
-    EXPECT_EQ(all[first + 4].args, (std::vector<float>{387, -27, 4}));
-    EXPECT_EQ(all[first + 5].args, (std::vector<float>{413, -27, 4}));
+    EXPECT_EQ(all[first + 3].args, (std::vector<float>{400, -43, 5, 0, 360, 0}));
+    EXPECT_EQ(all[first + 4].args, (std::vector<float>{387, -27, 4, 0, 360, 0}));
+    EXPECT_EQ(all[first + 5].args, (std::vector<float>{413, -27, 4, 0, 360, 0}));
     EXPECT_EQ(all[first + 6].args, (std::vector<float>{390, -68, 20, 3}));
     EXPECT_TRUE(enemy_draws::SameColor(all[first + 6].color, kDarkGray));
     EXPECT_EQ(all[first + 7].args, (std::vector<float>{390, -68, 10, 3}));

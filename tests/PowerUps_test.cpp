@@ -67,7 +67,7 @@ protected:
         fake::ClearDraws();
         kind.draw();
         std::vector<std::pair<float, float>> centres;
-        for (const auto &d : fake::DrawsOf("DrawCircle"))
+        for (const auto &d : fake::DrawsOf("DrawCircleSector"))
             if (SameColor(d.color, kind.outer)) centres.emplace_back(d.args[0], d.args[1]);
         return centres;
     }
@@ -233,7 +233,7 @@ TEST_F(PowerUps, PickupPulsesAndCarriesItsLabel) {
         kind.update(0.0f);
         fake::ClearDraws();
         kind.draw();
-        const auto circles = fake::DrawsOf("DrawCircle");
+        const auto circles = fake::DrawsOf("DrawCircleSector");
         ASSERT_EQ(circles.size(), 3u);
         const float r = 14.0f + 1.5f * std::sin(3.7f);
         EXPECT_EQ(circles[0].args[0], 100.0f);
@@ -255,7 +255,7 @@ TEST_F(PowerUps, PickupPulsesAndCarriesItsLabel) {
         kind.update(0.5f);
         fake::ClearDraws();
         kind.draw();
-        EXPECT_NEAR(fake::DrawsOf("DrawCircle")[1].args[2], 14.0f + 1.5f * std::sin(5.7f), 1e-3f);
+        EXPECT_NEAR(fake::DrawsOf("DrawCircleSector")[1].args[2], 14.0f + 1.5f * std::sin(5.7f), 1e-3f);
     }
 }
 
@@ -307,7 +307,7 @@ protected:
         fake::ClearDraws();
         PowerUps4_Draw();
         std::vector<Seen> seen;
-        const auto circles = fake::DrawsOf("DrawCircle");
+        const auto circles = fake::DrawsOf("DrawCircleSector");
         for (size_t i = 0; i + 1 < circles.size(); i++) {
             if (circles[i].args[2] != 0.3f || circles[i + 1].args[2] != 0.5f) continue;
             const float x = circles[i + 1].args[0];
@@ -435,12 +435,12 @@ TEST_F(Rockets, RocketIsDrawnWithFlamesBehindAndNoseAhead) {
     EXPECT_TRUE(SameColor(draws[1].color, YELLOW));
     EXPECT_EQ(draws[2].args, (std::vector<float>{200.7f + 12, 300.4f, 200.7f - 12, 300.4f, 0.5f}));
     EXPECT_TRUE(SameColor(draws[2].color, DARKGRAY));
-    EXPECT_EQ(draws[3].fn, "DrawCircle");
-    EXPECT_EQ(draws[3].args, (std::vector<float>{187, 300, 0.3f}));
+    EXPECT_EQ(draws[3].fn, "DrawCircleSector");
+    EXPECT_EQ(draws[3].args, (std::vector<float>{187, 300, 0.3f, 0, 360, 0}));
     EXPECT_TRUE(SameColor(draws[3].color, RED));
-    EXPECT_EQ(draws[4].args, (std::vector<float>{200, 300, 0.5f}));
+    EXPECT_EQ(draws[4].args, (std::vector<float>{200, 300, 0.5f, 0, 360, 0}));
     EXPECT_TRUE(SameColor(draws[4].color, WHITE));
-    EXPECT_EQ(draws[8].args, (std::vector<float>{213, 300, 0.3f}));  // right-flying nose
+    EXPECT_EQ(draws[8].args, (std::vector<float>{213, 300, 0.3f, 0, 360, 0}));  // right-flying nose
 }
 
 }  // namespace

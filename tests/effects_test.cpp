@@ -28,7 +28,7 @@ protected:
     static int ParticlesDrawn() {
         int n = 0;
         for (const auto &d : DrawNow())
-            if (d.fn == "DrawCircleV" && d.color.r == 255 && d.color.g == 255) n++;
+            if (d.fn == "DrawCircleSector" && d.color.r == 255 && d.color.g == 255) n++;
         return n;
     }
     // Random values for one particle that does not move, spin or flicker much.
@@ -41,12 +41,12 @@ TEST_F(Effects, FireballStartsAtRadius8WithCoreRingAndFullAlpha) {
     Effects_SpawnExplosion(120.0f, 340.5f);
     const auto draws = DrawNow();
     ASSERT_EQ(draws.size(), 3u);
-    EXPECT_EQ(draws[0].fn, "DrawCircleV");
-    EXPECT_EQ(draws[0].args, (std::vector<float>{120.0f, 340.5f, 8.0f}));
+    EXPECT_EQ(draws[0].fn, "DrawCircleSector");
+    EXPECT_EQ(draws[0].args, (std::vector<float>{120.0f, 340.5f, 8.0f, 0, 360, 0}));
     EXPECT_EQ(draws[0].color.r, 255);
     EXPECT_EQ(draws[0].color.g, 80);
     EXPECT_EQ(draws[0].color.a, 255);
-    EXPECT_EQ(draws[1].fn, "DrawCircleV");
+    EXPECT_EQ(draws[1].fn, "DrawCircleSector");
     EXPECT_FLOAT_EQ(draws[1].args[2], 8.0f * 0.45f);
     EXPECT_EQ(draws[1].color.g, 220);
     EXPECT_EQ(draws[1].color.b, 40);
@@ -131,8 +131,8 @@ TEST_F(Effects, BurstDrawsItsRandomValuesInTheFixedOrder) {
     EXPECT_NEAR(draws[1].args[0], 300.0f, 1e-4f);  // perpendicular arm: vertical
     EXPECT_NEAR(draws[1].args[1], 194.0f, 1e-4f);
     EXPECT_NEAR(draws[1].args[3], 206.0f, 1e-4f);
-    EXPECT_EQ(draws[2].fn, "DrawCircleV");
-    EXPECT_EQ(draws[2].args, (std::vector<float>{300, 200, 1.6f}));
+    EXPECT_EQ(draws[2].fn, "DrawCircleSector");
+    EXPECT_EQ(draws[2].args, (std::vector<float>{300, 200, 1.6f, 0, 360, 0}));
     EXPECT_EQ(draws[2].color.a, 140);
 
     // After 0.5 s: moved 50 px right with the old speed, spun by 0.5 rad,

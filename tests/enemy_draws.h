@@ -32,7 +32,7 @@ inline std::vector<fake::DrawCall> OfColor(const std::string &fn, Color color) {
 // Filled circles of the given radius and colour, in drawing order.
 inline std::vector<fake::DrawCall> Circles(float radius, Color color) {
     std::vector<fake::DrawCall> found;
-    for (const fake::DrawCall &call : OfColor("DrawCircle", color)) {
+    for (const fake::DrawCall &call : OfColor("DrawCircleSector", color)) {
         if (call.args[2] == radius) found.push_back(call);
     }
     return found;

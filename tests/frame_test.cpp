@@ -2,13 +2,16 @@
 // the HUD texts, the pause veil and the texts of the splash and the states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fake_raylib/fake_raylib.h"
 #include "scene/Szene01_Progression_01.h"
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/game3.h"
+#include "ship/effects.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ TEST(LetterboxTest, ScalesUniformlyAndCentres) {
 
 TEST_F(FrameTest, BothLayersArePresentedUprightIntoTheLetterboxWithTheHudDisplaced) {
     fake::SetScreenSize(1920, 1080);
+    shell.state = STATE_PLAYING;
     auto presented = Presented();
     ASSERT_EQ(presented.size(), 2u);
     for (const auto &p : presented) {
@@ -76,20 +80,171 @@ TEST_F(FrameTest, BothLayersArePresentedUprightIntoTheLetterboxWithTheHudDisplac
     EXPECT_FLOAT_EQ(presented[1].args[5], 240.0f + offset);
 }
 
-TEST_F(FrameTest, WindowPatternFillsBarsAndNothingAtSizeZero) {
+// The game layer is opaque: it is copied into the window with blending off,
+// which is on again for whatever is drawn after it.
+TEST_F(FrameTest, GameLayerIsCopiedWithoutBlending) {
+    shell.state = STATE_PLAYING;
+    Presented();
+    bool blending = true;
+    std::vector<bool> blendingAtPresent;
+    for (const auto &d : fake::Draws()) {
+        if (d.fn == "rlDisableColorBlend") blending = false;
+        if (d.fn == "rlEnableColorBlend") blending = true;
+        if (d.fn == "DrawTexturePro") blendingAtPresent.push_back(blending);
+    }
+    EXPECT_EQ(blendingAtPresent, (std::vector<bool>{false, true})) << "game layer copied, HUD blended over it";
+    EXPECT_TRUE(blending);
+}
+
+// The HUD layer holds something only in play: it is neither drawn nor
+// presented in the menu, the intro, the countdown or the splash. In play its
+// shapes all lie in the band at the top that is cleared and presented.
+TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
+    const GameState quiet[] = {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN};
+    for (GameState s : quiet) {
+        shell.state = s;
+        EXPECT_EQ(Presented().size(), 1u) << "state " << s;
+        EXPECT_EQ(fake::DrawsOf("BeginTextureMode").size(), 1u) << "state " << s;
+    }
+    shell.logoShowing = true;
+    shell.state = STATE_PLAYING;
+    EXPECT_EQ(Presented().size(), 1u) << "splash";
+    shell.logoShowing = false;
+
+    fake::SetScreenSize(1920, 1080);
+    player.shield = 30;
+    Progression_SetStartScore(999999);
+    Presented();
+    int hudLayer = -1;
+    for (const auto &d : fake::DrawsOf("BeginTextureMode")) hudLayer = static_cast<int>(d.args[0]);
+    std::vector<fake::DrawCall> scissors;
+    float bandBottom = 0.0f;
+    int hudShapes = 0;
+    for (const auto &d : fake::Draws()) {
+        if (d.fn == "BeginScissorMode") scissors.push_back(d);
+        if (d.layer != hudLayer || d.fn == "BeginScissorMode") continue;
+        if (d.fn == "DrawText") bandBottom = std::max(bandBottom, d.args[1] + d.args[2]), hudShapes++;
+        if (d.fn == "DrawRectangle") bandBottom = std::max(bandBottom, d.args[1] + d.args[3]), hudShapes++;
+    }
+    ASSERT_EQ(scissors.size(), 2u) << "one band for drawing the HUD, one for presenting it";
+    ASSERT_EQ(scissors[0].layer, hudLayer);
+    const float band = scissors[0].args[3];
+    EXPECT_GT(hudShapes, 30) << "the shield bar's segments and the texts";
+    EXPECT_LE(bandBottom, band) << "a HUD shape reaches below the band";
+    EXPECT_EQ(scissors[0].args[2], 800.0f);
+    // Presented at 1.8 times into the letterbox at (240, 0): the band's window pixels.
+    EXPECT_EQ(scissors[1].layer, 0);
+    EXPECT_EQ(scissors[1].args[0], 240.0f);
+    EXPECT_EQ(scissors[1].args[1], 0.0f);
+    EXPECT_EQ(scissors[1].args[2], 1440.0f);
+    EXPECT_GE(scissors[1].args[3], band * 1.8f);
+    EXPECT_LE(scissors[1].args[3], band * 1.8f + 1.0f);
+}
+
+// Filled circles get the segments they need: each is a full turn asked with fewer segments than
+// raylib's minimum for it, so that raylib picks the count that keeps the edge
+// within half a pixel, never its fixed fan of 36.
+TEST_F(FrameTest, FilledCirclesLeaveTheirSegmentsToRaylib) {
+    shell.state = STATE_PLAYING;
+    Effects_Init();
+    Effects_SpawnExplosion(400.0f, 300.0f);
+    Effects_Update(1.0f / 30.0f);
+    Presented();
+    EXPECT_TRUE(fake::DrawsOf("DrawCircle").empty());
+    EXPECT_TRUE(fake::DrawsOf("DrawCircleV").empty());
+    const auto circles = fake::DrawsOf("DrawCircleSector");
+    ASSERT_EQ(circles.size(), 2u) << "the fireball and its core";
+    constexpr int kFullTurnMinimum = 4;  // raylib: one segment per quarter turn
+    for (const auto &c : circles) {
+        EXPECT_EQ(c.args[3], 0.0f);
+        EXPECT_EQ(c.args[4], 360.0f);
+        EXPECT_LT(c.args[5], kFullTurnMinimum);
+    }
+    Effects_Unload();
+}
+
+// The menu draws the logo only where its pixels are not fully transparent:
+// every such pixel is drawn exactly once, where it belongs, and the wholly
+// transparent rest of a mostly empty logo is left out.
+TEST_F(FrameTest, MenuLogoIsDrawnWhereItsPixelsAreNotTransparent) {
+    constexpr int kW = 800, kH = 600;
+    struct Spot { int x, y; unsigned char alpha; };
+    const Spot spots[] = {{0, 0, 255}, {799, 49, 1}, {400, 50, 128}, {10, 320, 255}, {30, 599, 255}};
+    Image image{};
+    image.data = MemAlloc(kW * kH * 4);  // all transparent
+    image.width = kW;
+    image.height = kH;
+    image.mipmaps = 1;
+    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    for (const Spot &s : spots) static_cast<unsigned char *>(image.data)[(s.y * kW + s.x) * 4 + 3] = s.alpha;
+    gameLogo = LoadTextureFromImage(image);
+    UnloadImage(image);
+    shell.state = STATE_MENU;
+
+    for (int frame = 0; frame < 2; frame++) {
+        Presented();
+        const auto parts = fake::DrawsOf("DrawTextureRec");
+        ASSERT_FALSE(parts.empty());
+        float area = 0.0f;
+        for (const auto &p : parts) {
+            EXPECT_EQ(p.args[0], static_cast<float>(gameLogo.id));
+            EXPECT_EQ(p.args[5], p.args[1]) << "a part is drawn where it lies in the logo";
+            EXPECT_EQ(p.args[6], p.args[2]);
+            area += p.args[3] * p.args[4];
+        }
+        for (const Spot &s : spots) {
+            int covering = 0;
+            for (const auto &p : parts)
+                covering += s.x >= p.args[1] && s.x < p.args[1] + p.args[3] && s.y >= p.args[2] && s.y < p.args[2] + p.args[4];
+            EXPECT_EQ(covering, 1) << "pixel (" << s.x << ", " << s.y << ")";
+        }
+        EXPECT_LT(area, kW * kH / 4) << "the transparent rest is left out";
+    }
+    EXPECT_EQ(fake::LiveAllocations(), 0) << "the read-back pixels are given back";
+
+    // A logo whose every pixel shows is drawn whole.
+    gameLogo = Texture2D{999, kW, kH, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    Presented();
+    float area = 0.0f;
+    for (const auto &p : fake::DrawsOf("DrawTextureRec")) area += p.args[3] * p.args[4];
+    EXPECT_EQ(area, static_cast<float>(kW * kH));
+}
+
+TEST_F(FrameTest, WindowPatternOnlyWhereTheLetterboxLeavesTheWindowUncovered) {
     // What is drawn straight into the window, not into a layer.
     auto onWindow = [](const char *fn) {
-        int n = 0;
-        for (const auto &d : fake::DrawsOf(fn)) n += d.layer == 0;
-        return n;
+        std::vector<fake::DrawCall> calls;
+        for (const auto &d : fake::DrawsOf(fn))
+            if (d.layer == 0) calls.push_back(d);
+        return calls;
     };
     fake::SetScreenSize(64, 64);
     Presented();
-    EXPECT_EQ(onWindow("DrawRectangle"), 2) << "cells (0,0) and (32,32) of a 2x2 chequer";
-    EXPECT_EQ(onWindow("DrawLine"), 8);
+    EXPECT_EQ(onWindow("DrawRectangle").size(), 2u) << "cells (0,0) and (32,32) of a 2x2 chequer, each partly in a bar";
+    EXPECT_EQ(onWindow("DrawLine").size(), 8u);
+
+    // Every cell that reaches into a bar gets its two diagonals, and of the
+    // cells under the game layer only those beside a bar, whose diagonals may
+    // reach one pixel into it (1280x720: bars of 160 px, five cells and a
+    // neighbour each side; 1920x1080: bars of 240 px, eight cells each side).
+    const struct { int sw, sh, bar, cellsPerRow; } sizes[] = {
+        {800, 600, 0, 0}, {1280, 720, 160, 12}, {1920, 1080, 240, 16}};
+    for (const auto &c : sizes) {
+        fake::SetScreenSize(c.sw, c.sh);
+        Presented();
+        const auto lines = onWindow("DrawLine");
+        const int rows = (c.sh + 31) / 32;
+        EXPECT_EQ(lines.size(), 2u * c.cellsPerRow * rows) << c.sw << "x" << c.sh;
+        for (const auto &l : lines) {
+            const float cellX = std::min(l.args[0], l.args[2]) - (l.args[1] < l.args[3] ? 16 : 0);
+            const bool besideABar = cellX < c.bar + 32 || cellX + 32 > c.sw - c.bar - 32;
+            EXPECT_TRUE(besideABar) << c.sw << "x" << c.sh << ": a cell at x " << cellX;
+        }
+        EXPECT_EQ(onWindow("ClearBackground").size(), 1u) << "the window is cleared in every frame";
+    }
     fake::SetScreenSize(0, 0);
     auto presented = Presented();
-    EXPECT_EQ(onWindow("DrawRectangle") + onWindow("DrawLine"), 0);
+    EXPECT_EQ(onWindow("DrawRectangle").size() + onWindow("DrawLine").size(), 0u);
     for (const auto &p : presented) EXPECT_EQ(p.args[7], 0.0f);
 }
 

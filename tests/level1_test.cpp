@@ -227,8 +227,8 @@ TEST_F(SteelPlates, EachVariantDrawsBodyStripAndItsDecoration) {
              {"DrawRectanglePro", {465, 98, 8, 32, 50, 30, 3}, mid}}},
         {1, {{"DrawRectanglePro", {412, 100, 76, 8, 50, 30, 3}, mid},
              {"DrawRectanglePro", {420, 122, 60, 7, 50, 30, 3}, mid}}},
-        {2, {{"DrawCircle", {362, 80, 4}, light}, {"DrawCircle", {392, 80, 4}, light},
-             {"DrawCircle", {422, 80, 4}, light}}},
+        {2, {{"DrawCircleSector", {362, 80, 4, 0, 360, 0}, light}, {"DrawCircleSector", {392, 80, 4, 0, 360, 0}, light},
+             {"DrawCircleSector", {422, 80, 4, 0, 360, 0}, light}}},
         {3, {{"DrawLineEx", {360, 60, 440, 100, 5}, mid}, {"DrawLineEx", {440, 60, 360, 100, 5}, mid}}},
         {4, {{"DrawRectanglePro", {410, 90, 12, 40, 50, 30, 3}, light},
              {"DrawRectanglePro", {478, 90, 12, 40, 50, 30, 3}, light}}},
@@ -256,7 +256,7 @@ TEST_F(SteelPlates, SpotsAreDrawnAfreshEachFrameFromFifteenRandomValues) {
         const auto spots = [] {
             std::vector<Floats> out;
             for (const auto &call : DrawPlates())
-                if (call.fn == "DrawCircle") out.push_back(call.args);
+                if (call.fn == "DrawCircleSector") out.push_back({call.args[0], call.args[1], call.args[2]});
             return out;
         }();
         EXPECT_EQ(spots, (std::vector<Floats>{{358, 102, 2}, {442, 58, 5}, {400, 80, 3}, {360, 61, 4}, {370, 71, 5}}));
@@ -286,7 +286,7 @@ TEST_F(SteelPlates, RibsAndRivetsFitTheWidthOfThePlate) {
             if (call.fn == "DrawRectanglePro" && call.args[2] == 8.0f) ribs.push_back(call.args[0]);
         }
         for (const auto &call : DrawOnePlate({c.width, 60, 200, 0, 2})) {
-            if (call.fn == "DrawCircle") rivets.push_back(call.args[0]);
+            if (call.fn == "DrawCircleSector") rivets.push_back(call.args[0]);
         }
         EXPECT_EQ(ribs, c.ribX) << "width " << c.width;
         EXPECT_EQ(rivets, c.rivetX) << "width " << c.width;

@@ -226,7 +226,7 @@ TEST_F(PlayerShip, EmptyShieldDestroysTheShipWithExplosionAndSound) {
     EXPECT_EQ(LossRolls(), 0);
 
     Effects_Draw();
-    const auto fireballs = fake::DrawsOf("DrawCircleV");
+    const auto fireballs = fake::DrawsOf("DrawCircleSector");
     ASSERT_FALSE(fireballs.empty());
     EXPECT_EQ(fireballs[0].args[0], 321.0f);
     EXPECT_EQ(fireballs[0].args[1], 456.0f);

@@ -45,7 +45,7 @@ protected:
         fake::ClearDraws();
         PowerUps4_Draw();
         int n = 0;
-        for (const auto &d : fake::DrawsOf("DrawCircle")) n += d.args[2] == 0.5f ? 1 : 0;
+        for (const auto &d : fake::DrawsOf("DrawCircleSector")) n += d.args[2] == 0.5f ? 1 : 0;
         return n;
     }
 
@@ -157,7 +157,7 @@ TEST_F(Guns, EachVolleyLaunchesRocketsAndSoundsOnce) {
     EXPECT_EQ(probe::PlaysOf(weaponSound), 1);
     EXPECT_EQ(RocketsDrawn(), 4);
     // The pairs leave from the ship's centre, 6 px above and below it.
-    for (const auto &d : fake::DrawsOf("DrawCircle")) {
+    for (const auto &d : fake::DrawsOf("DrawCircleSector")) {
         if (d.args[2] != 0.5f) continue;
         EXPECT_EQ(d.args[0], 400.0f);
         EXPECT_TRUE(d.args[1] == 494.0f || d.args[1] == 506.0f) << d.args[1];

@@ -103,9 +103,10 @@ finish() {
 # that scenarios and benchmarks running side by side never share a server. It
 # must not reset when its last client leaves: a game started during the reset
 # cannot reach it, and SDL then quietly renders to an offscreen surface.
+# The screen is 800 by 600 unless a size WxH is given.
 e2e_start_x() {
-  local n=""
-  Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  local n="" size=${1:-800x600}
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 100); do
     n=$(cat "$E2E_TMP/display" 2>/dev/null || true)

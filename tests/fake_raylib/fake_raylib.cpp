@@ -1,6 +1,8 @@
 // The recording stand-in for raylib: see fake_raylib.h.
 #include "fake_raylib/fake_raylib.h"
 
+#include "rlgl.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -365,6 +367,40 @@ Texture2D LoadTextureFromImage(Image image) {
     S().liveTextures.insert(tex.id);
     return tex;
 }
+// A texture's pixels read back: those uploaded from an image, else (a file's
+// pixels are not known here) opaque white.
+Image LoadImageFromTexture(Texture2D texture) {
+    Image img{};
+    if (texture.id == 0) return img;
+    const size_t bytes = static_cast<size_t>(texture.width) * texture.height * 4;
+    img.data = std::malloc(bytes);
+    S().liveAllocations++;
+    const auto it = S().texturePixels.find(texture.id);
+    if (it != S().texturePixels.end() && it->second.size() == bytes) std::memcpy(img.data, it->second.data(), bytes);
+    else std::memset(img.data, 255, bytes);
+    img.width = texture.width;
+    img.height = texture.height;
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+Color *LoadImageColors(Image image) {
+    if (!image.data) return nullptr;
+    const size_t bytes = static_cast<size_t>(image.width) * image.height * 4;
+    auto *colors = static_cast<Color *>(std::malloc(bytes));
+    S().liveAllocations++;
+    std::memcpy(colors, image.data, bytes);
+    return colors;
+}
+void UnloadImageColors(Color *colors) {
+    if (colors) S().liveAllocations--;
+    std::free(colors);
+}
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint) {
+    Log("DrawTextureRec", {static_cast<float>(texture.id), source.x, source.y, source.width, source.height, position.x,
+                           position.y},
+        tint);
+}
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint) {
     Log("DrawTexture", {static_cast<float>(texture.id), static_cast<float>(posX), static_cast<float>(posY)}, tint);
 }
@@ -373,6 +409,15 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
                            dest.y, dest.width, dest.height, origin.x, origin.y, rotation},
         tint);
 }
+
+// ---- Drawing state ----
+void BeginScissorMode(int x, int y, int width, int height) {
+    Log("BeginScissorMode", {float(x), float(y), float(width), float(height)});
+}
+void EndScissorMode(void) { Log("EndScissorMode", {}); }
+void rlDrawRenderBatchActive(void) { Log("rlDrawRenderBatchActive", {}); }
+void rlDisableColorBlend(void) { Log("rlDisableColorBlend", {}); }
+void rlEnableColorBlend(void) { Log("rlEnableColorBlend", {}); }
 
 // ---- Shapes and text ----
 void ClearBackground(Color color) { Log("ClearBackground", {}, color); }
@@ -387,6 +432,9 @@ void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color
 }
 void DrawCircle(int x, int y, float radius, Color color) {
     Log("DrawCircle", {float(x), float(y), radius}, color);
+}
+void DrawCircleSector(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color) {
+    Log("DrawCircleSector", {center.x, center.y, radius, startAngle, endAngle, float(segments)}, color);
 }
 void DrawCircleV(Vector2 center, float radius, Color color) {
     Log("DrawCircleV", {center.x, center.y, radius}, color);
