@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real clean
+.PHONY: setup setup-test build run test unit-test e2e-test bench assets soak soak-real mutants clean
 
 setup:
 	./scripts/setup.sh
@@ -65,6 +65,11 @@ soak-real: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel textref
 	./scripts/soak_real.sh $(BUILD)/corvane-vandrel 600
+
+# Breaks one rule at a time (tests/mutants/mutants.txt) in a private copy of
+# the sources and checks that the module tests fail on each; not part of `make test`.
+mutants: setup-test
+	python3 scripts/mutants.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
