@@ -11,7 +11,7 @@ BENCH_BASE ?= 05a7c70
 # Rounds of the real-play measurement (each build, menu and play, 30 s each).
 BENCH_ROUNDS ?= 1
 
-.PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package clean
+.PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package mutants clean
 
 setup:
 	./scripts/setup.sh
@@ -99,6 +99,11 @@ soak-real-asan: setup-asan
 # hardening flags and left in the repository root.
 package: setup
 	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
+
+# Breaks one rule at a time (tests/mutants/mutants.txt) in a private copy of
+# the sources and checks that the module tests fail on each; not part of `make test`.
+mutants: setup-test
+	python3 scripts/mutants.py
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -331,7 +331,7 @@ TEST_F(Saucers, EverySaucerOfAFullPoolFiresAt420AfterItsDelayAndAgainAfterItsNex
     EXPECT_EQ(DrawnShots(), 0u);
     fake::QueueRandom(std::vector<int>(30, 40));  // each next shot 1.8 + 2.0 s later
     Frame(0.9f);
-    EXPECT_EQ(DrawnShots(), 30u);
+    ASSERT_EQ(DrawnShots(), 30u);
     for (int i = 0; i < 30; i++) {
         EXPECT_NEAR(std::hypot(enemy2Bullets[i].vx, enemy2Bullets[i].vy), 420.0f, 0.01f);
     }
