@@ -37,8 +37,11 @@ export LSAN_OPTIONS="suppressions=$CV_ROOT/tests/e2e/lsan.supp:print_suppression
 # Only for a game built with the sanitizers (the runtime is then preloaded
 # first, as it must come first).
 e2e_game_env() {
-  local dri
-  readelf -d "$1" 2>/dev/null | grep -q 'libasan' || return 0
+  local dri exe
+  # A bare name is looked up on the PATH, as the shell will run it, never in
+  # the current folder (which may hold another build's binary).
+  exe=$(command -v -- "$1") || return 0
+  readelf -d "$exe" 2>/dev/null | grep -q 'libasan' || return 0
   dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)
   [ -n "$dri" ] || return 0
   echo "LD_PRELOAD=$(gcc -print-file-name=libasan.so) $dri"
