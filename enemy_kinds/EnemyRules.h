@@ -1,7 +1,7 @@
 // The rules every enemy kind follows, written once: aimed shots, fire timers
 // that hold while the ship is down, enemy shots that strike the ship, the hit
 // pass of the player's bullets, the rocket pass and the contact pass. Each kind
-// passes in its own radii, damage, delays and reactions.
+// passes in its row of `kEnemyKinds` and its own reactions.
 #pragma once
 
 #include <array>
@@ -307,7 +307,3 @@ inline void DrawStrengthBar(float left, float top, int width, int height, float 
     DrawRectangle(x, y, static_cast<int>(fraction * static_cast<float>(width)), height, kBarFillColor);
 }
 
-// A filled circle at a float centre, truncated to whole pixels.
-inline void DrawCircleAt(float x, float y, float radius, Color color) {
-    DrawCircleFitted(static_cast<int>(x), static_cast<int>(y), radius, color);
-}

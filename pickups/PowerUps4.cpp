@@ -136,8 +136,8 @@ void PowerUps4_Draw() {
         DrawLineEx({r.x - kOuterFlameFrom * d, r.y}, {r.x - kOuterFlameTo * d, r.y}, kOuterFlameThickness, RED);
         DrawLineEx({r.x - kInnerFlameFrom * d, r.y}, {r.x - kInnerFlameTo * d, r.y}, kInnerFlameThickness, YELLOW);
         DrawLineEx({r.x - kBodyHalfLength * d, r.y}, {r.x + kBodyHalfLength * d, r.y}, kBodyThickness, DARKGRAY);
-        DrawCircleFitted(static_cast<int>(r.x + kNoseAhead * d), static_cast<int>(r.y), kNoseRadius, RED);
-        DrawCircleFitted(static_cast<int>(r.x), static_cast<int>(r.y), kCentreRadius, WHITE);
+        DrawCircleAt(r.x + kNoseAhead * d, r.y, kNoseRadius, RED);
+        DrawCircleAt(r.x, r.y, kCentreRadius, WHITE);
     }
 }
 

@@ -121,10 +121,6 @@ void DrawPart(const SteelPlate &plate, PlatePart part, Color color) {
 // The body's top-left corner before rotation; circles and struts are placed from it.
 Vector2 Corner(const SteelPlate &plate) { return {plate.x - plate.width / 2.0f, plate.y - plate.height / 2.0f}; }
 
-// Circles take whole-pixel centres, truncated towards zero.
-void DrawDot(Vector2 centre, float radius, Color color) {
-    DrawCircleFitted(static_cast<int>(centre.x), static_cast<int>(centre.y), radius, color);
-}
 
 // Variant 0: vertical ribs every 25 px.
 void DrawRibs(const SteelPlate &p, unsigned char alpha) {
@@ -144,7 +140,7 @@ void DrawBars(const SteelPlate &p, unsigned char alpha) {
 void DrawRivets(const SteelPlate &p, unsigned char alpha) {
     const Vector2 c = Corner(p);
     for (float offset = kRivetFirst; offset < p.width - kRivetEndMargin; offset += kRivetStep) {
-        DrawDot({c.x + offset, c.y + p.height / 2.0f}, kRivetRadius, WithAlpha(kLight, alpha));
+        DrawCircleAt(c.x + offset, c.y + p.height / 2.0f, kRivetRadius, WithAlpha(kLight, alpha));
     }
 }
 
@@ -172,8 +168,8 @@ void DrawSpots(const SteelPlate &p, unsigned char alpha) {
         const int dx = GetRandomValue(kSpotMargin, static_cast<int>(p.width) - kSpotMargin);
         const int dy = GetRandomValue(kSpotMargin, static_cast<int>(p.height) - kSpotMargin);
         const int radius = GetRandomValue(kMinSpotRadius, kMaxSpotRadius);
-        DrawDot({c.x + static_cast<float>(dx), c.y + static_cast<float>(dy)}, static_cast<float>(radius),
-                WithAlpha(kLight, alpha));
+        DrawCircleAt(c.x + static_cast<float>(dx), c.y + static_cast<float>(dy), static_cast<float>(radius),
+                     WithAlpha(kLight, alpha));
     }
 }
 

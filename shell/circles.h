@@ -19,3 +19,8 @@ inline void DrawCircleFitted(Vector2 centre, float radius, Color color) {
 inline void DrawCircleFitted(int x, int y, float radius, Color color) {
     DrawCircleFitted(Vector2{static_cast<float>(x), static_cast<float>(y)}, radius, color);
 }
+
+// A filled circle at a float centre, truncated to whole pixels towards zero.
+inline void DrawCircleAt(float x, float y, float radius, Color color) {
+    DrawCircleFitted(static_cast<int>(x), static_cast<int>(y), radius, color);
+}
