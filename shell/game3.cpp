@@ -60,6 +60,7 @@ RenderTexture2D gameLayer{};
 bool gameLayerInitialized = false;
 RenderTexture2D hudLayer{};
 bool hudLayerInitialized = false;
+bool gameLayerIsWindow = false;  // this frame the game layer is drawn straight into the window
 std::array<Rectangle, kLogoBands> logoParts{};  // empty where a band is wholly transparent
 unsigned logoPartsTexture = 0;                   // the logo texture they were found in
 
@@ -94,10 +95,20 @@ void DrawWindowPattern(int sw, int sh, Rectangle gameLayerRect) {
     }
 }
 
+// Where the game layer lands on the window pixel for pixel (a window of 800
+// by 600), it is drawn straight into the window: the same pixels, without the
+// copy from a render texture.
+void BeginGameLayer() {
+    if (!gameLayerIsWindow) BeginTextureMode(gameLayer);
+}
+void EndGameLayer() {
+    if (!gameLayerIsWindow) EndTextureMode();
+}
+
 // The studio logo fades in for 1 s, stays 2 s and fades out for 1 s; the
 // game logo then fades in for 1 s.
 void DrawSplash() {
-    BeginTextureMode(gameLayer);
+    BeginGameLayer();
     ClearBackground(BLACK);
     const float t = logoTimer;
     if (logoStage == 0) {
@@ -108,7 +119,7 @@ void DrawSplash() {
     } else if (logoStage == 1) {
         DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
     }
-    EndTextureMode();
+    EndGameLayer();
 }
 
 // Finds, once per logo texture, the box of each band's pixels that are not
@@ -173,7 +184,7 @@ void DrawPlayingField() {
 }
 
 void DrawGameLayer() {
-    BeginTextureMode(gameLayer);
+    BeginGameLayer();
     ClearBackground(BLACK);
     BackgroundObjects_Images_DrawBehindStars();
     BackgroundObjects_SpaceshipRuins_DrawBehindPlanet02();
@@ -200,7 +211,7 @@ void DrawGameLayer() {
     if (versionText[0] != '\0')
         DrawText(versionText, kVersionRight - MeasureText(versionText, kVersionFontSize), kVersionY,
                  kVersionFontSize, kVersionColor);
-    EndTextureMode();
+    EndGameLayer();
 }
 
 // The HUD, drawn into its band only: the HUD layer holds something only in
@@ -281,14 +292,15 @@ void Game_Draw() {
     const int sw = GetScreenWidth();
     const int sh = GetScreenHeight();
     const Rectangle dest = Game_LetterboxRect(sw, sh);
-    DrawWindowPattern(sw, sh, dest);
+    gameLayerIsWindow = sw == kLayerWidth && sh == kLayerHeight;
+    if (!gameLayerIsWindow) DrawWindowPattern(sw, sh, dest);
 
     const bool hudShown = !logoShowing && state == STATE_PLAYING;
     if (logoShowing) DrawSplash();
     else DrawGameLayer();
     if (hudShown) DrawHudLayer();
 
-    PresentGameLayer(dest);
+    if (!gameLayerIsWindow) PresentGameLayer(dest);
     if (hudShown) PresentHudLayer(dest);
     EndDrawing();
 }
