@@ -11,7 +11,8 @@
 # For each frame it prints the pixels that differ and by how much at most,
 # and keeps both frames and a picture of where they differ (white) under
 # build-bench/compare-frames-REVISION/.
-# Usage: compare_frames.sh [REVISION]
+# Usage: compare_frames.sh [REVISION]; CV_COMPARE_SIZES="800x600" (say)
+# compares at fewer sizes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 revision=${1:-05a7c70}
