@@ -9,12 +9,15 @@
 # 800x600 first, to show that a session repeats to the pixel.
 #
 # For each frame it prints the pixels that differ and by how much at most,
-# and keeps a picture of where (white) under build-bench/compare-frames/.
-# Usage: compare_frames.sh [REVISION]
+# and keeps both frames and a picture of where they differ (white) under
+# build-bench/compare-frames-REVISION/.
+# Usage: compare_frames.sh [REVISION]; CV_COMPARE_SIZES="800x600" (say)
+# compares at fewer sizes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 revision=${1:-05a7c70}
-out="$root/build-bench/compare-frames"
+rev=$(git -C "$root" rev-parse --short "$revision^{commit}")
+out="$root/build-bench/compare-frames-$rev"
 rm -rf "$out"; mkdir -p "$out"
 
 # Frames written out: the studio logo fading in, the game logo, the menu, the
@@ -27,7 +30,6 @@ quit_frame=645
 
 work=$(mktemp -d /tmp/cv-compare-frames.XXXXXX)
 cmake --build "$root/build-bench" -j 2 --target corvane-vandrel >/dev/null
-rev=$(git -C "$root" rev-parse --short "$revision^{commit}")
 echo "building $rev" >&2
 base=$("$root/scripts/build_revision.sh" "$rev" "$work")
 gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$work/frame_probe.so" "$root/scripts/frame_probe.c" -ldl
@@ -74,7 +76,7 @@ for f in "$out/repeat-a"/frame-*.ppm; do
   [ "$n" -eq 0 ] || failures=$((failures + 1))
 done
 
-for size in 800x600 1280x720 1920x1080; do
+for size in ${CV_COMPARE_SIZES:-800x600 1280x720 1920x1080}; do
   log "$size: $rev and this tree"
   session "$base" "$work/src" "$size" "$out/$size-$rev"
   session "$root/build-bench/corvane-vandrel" "$root" "$size" "$out/$size-tree"

@@ -71,6 +71,7 @@ RenderTexture2D gameLayer{};
 bool gameLayerInitialized = false;
 RenderTexture2D hudLayer{};
 bool hudLayerInitialized = false;
+bool gameLayerIsWindow = false;  // this frame the game layer is drawn straight into the window
 std::array<Rectangle, kLogoBands> logoParts{};  // empty where a band is wholly transparent
 unsigned logoPartsTexture = 0;                   // the logo texture they were found in
 
@@ -107,10 +108,20 @@ void DrawWindowPattern(int sw, int sh, Rectangle gameLayerRect) {
     }
 }
 
+// Where the game layer lands on the window pixel for pixel (a window of 800
+// by 600), it is drawn straight into the window: the same pixels, without the
+// copy from a render texture.
+void BeginGameLayer() {
+    if (!gameLayerIsWindow) BeginTextureMode(gameLayer);
+}
+void EndGameLayer() {
+    if (!gameLayerIsWindow) EndTextureMode();
+}
+
 // The studio logo fades in for 1 s, stays 2 s and fades out for 1 s; the
 // game logo then fades in for 1 s.
 void DrawSplash() {
-    BeginTextureMode(gameLayer);
+    BeginGameLayer();
     ClearBackground(BLACK);
     const float t = shell.logoTimer;
     if (shell.logoStage == 0) {
@@ -121,7 +132,7 @@ void DrawSplash() {
     } else if (shell.logoStage == 1) {
         DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
     }
-    EndTextureMode();
+    EndGameLayer();
 }
 
 // Finds, once per logo texture, the box of each band's pixels that are not
@@ -186,7 +197,7 @@ void DrawPlayingField() {
 }
 
 void DrawGameLayer() {
-    BeginTextureMode(gameLayer);
+    BeginGameLayer();
     ClearBackground(BLACK);
     BackgroundObjects_Images_DrawBehindStars();
     BackgroundObjects_SpaceshipRuins_DrawBehindPlanet02();
@@ -213,7 +224,7 @@ void DrawGameLayer() {
     if (versionText[0] != '\0')
         DrawText(versionText, kVersionRight - MeasureText(versionText, kVersionFontSize), kVersionY,
                  kVersionFontSize, kVersionColor);
-    EndTextureMode();
+    EndGameLayer();
 }
 
 // The HUD, drawn into its band only: the HUD layer holds something only in
@@ -296,14 +307,15 @@ void Game_Draw() {
     const int sw = GetScreenWidth();
     const int sh = GetScreenHeight();
     const Rectangle dest = Game_LetterboxRect(sw, sh);
-    DrawWindowPattern(sw, sh, dest);
+    gameLayerIsWindow = sw == kFieldWidth && sh == kFieldHeight;
+    if (!gameLayerIsWindow) DrawWindowPattern(sw, sh, dest);
 
     const bool hudShown = !shell.logoShowing && shell.state == STATE_PLAYING;
     if (shell.logoShowing) DrawSplash();
     else DrawGameLayer();
     if (hudShown) DrawHudLayer();
 
-    PresentGameLayer(dest);
+    if (!gameLayerIsWindow) PresentGameLayer(dest);
     if (hudShown) PresentHudLayer(dest);
     EndDrawing();
 }

@@ -83,6 +83,7 @@ TEST_F(FrameTest, BothLayersArePresentedUprightIntoTheLetterboxWithTheHudDisplac
 // The game layer is opaque: it is copied into the window with blending off,
 // which is on again for whatever is drawn after it.
 TEST_F(FrameTest, GameLayerIsCopiedWithoutBlending) {
+    fake::SetScreenSize(1280, 720);
     shell.state = STATE_PLAYING;
     Presented();
     bool blending = true;
@@ -96,10 +97,40 @@ TEST_F(FrameTest, GameLayerIsCopiedWithoutBlending) {
     EXPECT_TRUE(blending);
 }
 
+// At 800 by 600 the game layer lands on the window pixel for pixel: it is
+// drawn straight into the window, with no pattern beneath and no copy; the
+// HUD layer is still presented over it in play.
+TEST_F(FrameTest, AtTheLayerSizeTheGameIsDrawnStraightIntoTheWindow) {
+    shell.state = STATE_PLAYING;
+    auto presented = Presented();
+    ASSERT_EQ(presented.size(), 1u) << "only the HUD layer";
+    int hudLayer = -1;
+    for (const auto &d : fake::DrawsOf("BeginTextureMode")) hudLayer = static_cast<int>(d.args[0]);
+    EXPECT_EQ(presented[0].args[0], static_cast<float>(hudLayer + 1)) << "the HUD layer's texture";
+    EXPECT_EQ(fake::DrawsOf("BeginTextureMode").size(), 1u);
+    const auto clears = fake::DrawsOf("ClearBackground");
+    ASSERT_FALSE(clears.empty());
+    EXPECT_EQ(clears[0].layer, 0);
+    EXPECT_EQ(clears[0].color.a, 255) << "the window cleared black, as the game layer";
+    EXPECT_EQ(clears[0].color.r, 0);
+    EXPECT_TRUE(fake::DrawsOf("DrawLine").empty()) << "no pattern";
+    ASSERT_NE(Text("Version 1.0"), nullptr);
+    EXPECT_EQ(Text("Version 1.0")->layer, 0);
+
+    shell.logoShowing = true;
+    shell.logoStage = 0;
+    shell.logoTimer = 2.0f;
+    studioLogo.id = 7;
+    EXPECT_TRUE(Presented().empty()) << "the splash, drawn into the window, has nothing to present";
+    ASSERT_EQ(fake::DrawsOf("DrawTexture").size(), 1u);
+    EXPECT_EQ(fake::DrawsOf("DrawTexture")[0].layer, 0);
+}
+
 // The HUD layer holds something only in play: it is neither drawn nor
 // presented in the menu, the intro, the countdown or the splash. In play its
 // shapes all lie in the band at the top that is cleared and presented.
 TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
+    fake::SetScreenSize(1000, 600);
     const GameState quiet[] = {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN};
     for (GameState s : quiet) {
         shell.state = s;
@@ -279,12 +310,12 @@ TEST_F(FrameTest, PauseVeilCoversTheGameLayerAndPauseBlinksByTheClock) {
     EXPECT_EQ(pause->args[0], (800 - fake::MeasuredWidth("PAUSE", 48)) / 2);
     EXPECT_EQ(pause->args[1], 275.0f);
     bool veil = false;
-    int gameLayer = -1;
+    int hudLayer = -1;
+    for (const auto &d : fake::DrawsOf("BeginTextureMode")) hudLayer = static_cast<int>(d.args[0]);
     for (const auto &d : fake::Draws()) {
-        if (d.fn == "BeginTextureMode" && gameLayer < 0) gameLayer = static_cast<int>(d.args[0]);
         if (d.fn == "DrawRectangle" && d.args[2] == 800 && d.args[3] == 600 && d.color.a == 120) {
             veil = true;
-            EXPECT_EQ(d.layer, gameLayer) << "the veil dims the game layer, not the HUD";
+            EXPECT_NE(d.layer, hudLayer) << "the veil dims the game layer, not the HUD";
         }
     }
     EXPECT_TRUE(veil);
