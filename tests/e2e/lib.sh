@@ -278,6 +278,7 @@ textref() {
 # `mark` starts a clock, `at S` waits until S seconds after it, so that slow
 # screenshots and checks do not shift what is seen when.
 mark() { E2E_T0=$(date +%s.%N); }
+mark  # a clock from the start, should a step that sets it fail
 at() {
   local wait
   wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
