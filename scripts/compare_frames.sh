@@ -64,4 +64,5 @@ for size in ${CV_COMPARE_SIZES:-$FRAME_SIZES}; do
   done
 done
 rm -rf "$out"/*/ "$out"/*.log
+mkdir -p "$E2E_ARTIFACTS"  # the library's own folder, read again at exit
 [ "$failures" -eq 0 ] || { log "a session did not repeat to the pixel"; exit 1; }
