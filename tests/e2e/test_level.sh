@@ -59,7 +59,7 @@ at 0.8; intro1=$(shot 00-get-ready-a)
 at 1.6; intro2=$(shot 00-get-ready-b)
 at 2.9; count1=$(shot 00-countdown-a)
 at 3.3; count2=$(shot 00-countdown-b)
-at 7.4  # play began about 7.0 s after the mark
+await_play 15 7.4  # play begins about 7.0 s after the mark
 record_start 000000-audio
 mark
 at 1.5; early=$(shot 00-play-early)
