@@ -84,13 +84,13 @@ for round in $(seq "$rounds"); do
     export LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter"
     e2e_launch "${dirs[$i]}" >/dev/null
     unset LD_PRELOAD CV_FRAME_COUNT_FILE
-    wait_out_splash
+    wait_out_splash >/dev/null
     sleep "$settle"
     echo "round $round: ${names[$i]} in the menu" >&2
     echo "${names[$i]} menu $(measure)" >>"$results"
     shot "${names[$i]}-menu-$round" >/dev/null
 
-    play_from 076000
+    play_from 076000 >/dev/null
     key_down f
     run_left_and_right & mover=$!
     sleep "$settle"

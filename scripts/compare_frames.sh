@@ -2,7 +2,7 @@
 # Compares the real frames of the working tree with those of a git revision
 # (default 05a7c70) at window sizes 800x600, 1280x720 and 1920x1080. Both
 # games run the same session frame for frame under a private Xvfb, with
-# scripts/frame_probe.c preloaded (the session of tests/e2e/frame_session.sh:
+# scripts/frame_probe.c preloaded (the scripted session of tests/e2e/lib.sh:
 # a clock that steps 1/30 s per frame, keys pressed at fixed frames, chosen
 # frames written out as they are presented). The revision is run twice at
 # 800x600 first, to show that a session repeats to the pixel.
@@ -26,7 +26,6 @@ base=$("$root/scripts/build_revision.sh" "$rev" "$work")
 
 export CV_ARTIFACTS="$out"
 source "$root/tests/e2e/lib.sh" "$root/build-bench/corvane-vandrel"
-source "$root/tests/e2e/frame_session.sh"
 probe=$(frame_probe_build "$work")
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 e2e_start_x 1920x1080 >/dev/null

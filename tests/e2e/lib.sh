@@ -1,11 +1,15 @@
-# Shared steps of the end-to-end scenarios: a private X server (Xvfb) and a
-# PulseAudio null sink, the real game started from the repository root, keys
-# typed with xdotool, screenshots, recordings and the checks made on them.
+# The end-to-end scenarios' one library: a private X server (Xvfb) and a
+# PulseAudio null sink, the real game started from a folder, keys typed with
+# xdotool, screenshots, recordings and the checks made on them; the title menu
+# driven by what the screen shows; sessions on damaged asset files run in
+# lanes side by side; a player's first session with an installed game; one
+# scripted session played frame for frame with a stepped clock.
 # Source it from a scenario: `source "$(dirname "$0")/lib.sh"`.
 set -euo pipefail
 
 E2E_GAME=${1:-${E2E_GAME:-}}
 CV_ROOT=${CV_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
 E2E_ARTIFACTS=${CV_ARTIFACTS:-$CV_ROOT/build/artifacts}/$E2E_NAME
 E2E_TMP=$(mktemp -d /tmp/cv-e2e.XXXXXX)
@@ -70,13 +74,19 @@ e2e_crash_verdict() {
 }
 
 # Ends everything this scenario started, also on failure. A game that has
-# already ended by a signal is recorded as a crash first.
+# already ended by a signal is recorded as a crash first. The scenario's own
+# shell also ends its lanes (run_in_lanes), should it be stopped early, and
+# gives the verdict; a lane ends only what it started.
 e2e_cleanup() {
   local status
   if [ -n "$E2E_GAME_PID" ] && ! game_running; then
     set +e; wait "$E2E_GAME_PID" 2>/dev/null; status=$?; set -e
     [ "$status" -gt 128 ] && [ "$status" -ne 255 ] && crash_report "$status"
     E2E_GAME_PID=""
+  fi
+  if [ "$BASHPID" = "$$" ] && [ -n "${E2E_LANE_PIDS:-}" ]; then
+    # shellcheck disable=SC2086
+    kill $E2E_LANE_PIDS 2>/dev/null || true
   fi
   [ -n "$E2E_RECORD_PID" ] && kill "$E2E_RECORD_PID" 2>/dev/null || true
   [ -n "$E2E_GAME_PID" ] && kill -9 "$E2E_GAME_PID" 2>/dev/null || true
@@ -100,6 +110,36 @@ finish() {
   log "all checks passed; artefacts in $E2E_ARTIFACTS"
 }
 
+# Comparisons for checks (a check takes one command).
+between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
+at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
+louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# ---- What the game draws where ------------------------------------------------------
+# Layout numbers and colours copied from the game, in this one place.
+
+FIELD_W=800 FIELD_H=600
+# raylib's colours as the game uses them.
+YELLOW="253 249 0" RED="230 41 55" ORANGE="255 161 0" SKYBLUE="102 191 255" GRAY="130 130 130" DARKGRAY="80 80 80"
+# The title menu's box, its three entries (START GAME, INSERT CODE, QUIT GAME:
+# the tops of their texts, size 30, centred in the box) and the highlight.
+MENU_BOX_X=488 MENU_BOX_W=300
+MENU_ENTRY_Y=(426 474 522) MENU_ENTRY_SIZE=30 MENU_ROW_STEP=48
+MENU_HIGHLIGHT=$YELLOW
+# The code entry's six slots: digit cells 38 by 26 px, 50 px apart, and the
+# grey "_" of an empty slot.
+CODE_SLOT_X=256 CODE_SLOT_STEP=50 CODE_SLOT_Y=342 CODE_SLOT_W=38 CODE_SLOT_H=26
+# The HUD: the shield bar (its filled segments sky blue, orange or red by
+# level, the empty ones dark grey) and the score, white at size 18.
+SHIELD_BAR=(80 14 710 16) SHIELD_LIT=("$SKYBLUE" "$ORANGE" "$RED") SHIELD_EMPTY=$DARKGRAY
+SCORE_X=90 SCORE_Y=72 HUD_SIZE=18
+# The countdown's digits, white at size 80, centred at this height; the
+# intro's "GET READY!" and the pause's blinking "PAUSE" (centred), size 48.
+COUNTDOWN_SIZE=80 COUNTDOWN_Y=240
+GET_READY_X=255 GET_READY_Y=270 PAUSE_Y=275 BANNER_SIZE=48
+# The studio logo's "GAME STUDIO" line, where the game logo has nothing.
+STUDIO_LINE=(280 462 260 36)
+
 # ---- X server and audio ----------------------------------------------------------
 
 # Xvfb picks a free display number itself and reports it when it is ready, so
@@ -108,7 +148,7 @@ finish() {
 # cannot reach it, and SDL then quietly renders to an offscreen surface.
 # The screen is 800 by 600 unless a size WxH is given.
 e2e_start_x() {
-  local n="" size=${1:-800x600}
+  local n="" size=${1:-${FIELD_W}x${FIELD_H}}
   Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   for _ in $(seq 100); do
@@ -136,6 +176,9 @@ e2e_start_audio() {
 # Both, as most scenarios need them.
 e2e_start_env() { e2e_start_x; e2e_start_audio; }
 
+# The scenarios' Python helpers, run by the system's Python (python3-xlib).
+xscreen() { /usr/bin/python3 "$E2E_LIB_DIR/xscreen.py" "$@"; }
+
 # ---- The game ----------------------------------------------------------------------
 
 # Starts the game from a working directory (default: the repository root).
@@ -158,47 +201,23 @@ e2e_launch() {
 
 game_running() { kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
-# Holds a key for a quarter of a second so that the game's once-a-frame poll
-# sees it even when a frame runs long.
+# Keys pressed one after the other by a single xdotool: "Left" is held a
+# quarter of a second, "Left:0.6" for 0.6 s, so that the game's once-a-frame
+# poll sees each even when a frame runs long.
 key() {
-  local k=$1 hold=${2:-0.25}
+  local args=() k
+  for k in "$@"; do
+    [ "${k#*:}" != "$k" ] || k=$k:0.25
+    args+=(keydown "${k%%:*}" sleep "${k#*:}" keyup "${k%%:*}" sleep 0.12)
+  done
   xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-  xdotool keydown "$k"; sleep "$hold"; xdotool keyup "$k"; sleep 0.12
+  xdotool "${args[@]}" 2>/dev/null || true
 }
 key_down() { xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true; xdotool keydown "$1"; }
 key_up() { xdotool keyup "$1"; }
 
-# The splash lasts five seconds.
-wait_out_splash() { sleep 5.6; }
-
-# In the title menu: INSERT CODE, six digits, Enter; each key held 0.4 s, as
-# a digit lost on a busy machine would start the wrong round. Sets the mark.
-enter_code() {
-  local code=$1 i
-  key Down 0.4; key Return 0.4
-  for i in $(seq 0 5); do key "${code:$i:1}" 0.4; done
-  mark  # the round's clock starts as Enter goes down
-  key Return 0.4
-}
-
-# From the menu: START GAME leads through the intro and the countdown.
-start_game() { key Return; }
-
-# After an accepted code the countdown (four seconds) leads into play.
-wait_countdown() { sleep 4.4; }
-
 # Sends the window manager's close request (WM_DELETE_WINDOW).
-close_window() {
-  /usr/bin/python3 - "$E2E_WINDOW" <<'PY'
-import sys
-from Xlib import X, display, protocol
-d = display.Display()
-w = d.create_resource_object('window', int(sys.argv[1]))
-proto = d.intern_atom('WM_PROTOCOLS'); delete = d.intern_atom('WM_DELETE_WINDOW')
-ev = protocol.event.ClientMessage(window=w, client_type=proto, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-w.send_event(ev, event_mask=X.NoEventMask); d.flush()
-PY
-}
+close_window() { xscreen close "$E2E_WINDOW"; }
 
 # Keeps the stacks of the running game as the artefact NAME-stacks.txt.
 save_stacks() {
@@ -243,6 +262,10 @@ wait_exit() {
   [ "$status" -eq 0 ]
 }
 
+# Closes the window and checks that the game ends with status 0; WHAT names
+# the round in the check.
+end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
+
 # Renders a reference text (see textref.cpp); a textref built with the
 # sanitizers runs with the same preloads as the game.
 textref() {
@@ -251,30 +274,114 @@ textref() {
   env ${preload:+"$preload"} "$E2E_TOOLS/textref" "$@"
 }
 
+# ---- Scripted timing -----------------------------------------------------------------
+
+# `mark` starts a clock, `at S` waits until S seconds after it, so that slow
+# screenshots and checks do not shift what is seen when.
+mark() { E2E_T0=$(date +%s.%N); }
+mark  # a clock from the start, should a step that sets it fail
+at() {
+  local wait
+  wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
+  sleep "$wait"
+}
+
 # ---- Screenshots ---------------------------------------------------------------------
 
-# Takes a screenshot into the artefacts; prints its path.
+# Takes a screenshot into the artefacts (or into E2E_SHOT_DIR, for one that is
+# only looked at); prints its path.
 shot() {
-  local f="$E2E_ARTIFACTS/$1.png"
+  local f="${E2E_SHOT_DIR:-$E2E_ARTIFACTS}/$1.png"
   import -window root "$f" 2>/dev/null
   echo "$f"
 }
 
-# "r g b" of one pixel.
-pixel() { convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
+# Moments that a busy machine may shift a little are caught by a burst of
+# screenshots: `burst FROM TO NAME [STEP]` takes one every STEP seconds
+# (default a fifth of a second) from FROM until TO seconds after the mark
+# (NAME-1.png, NAME-2.png, ... in the artefacts or E2E_SHOT_DIR) and prints
+# their paths, one a line. One process grabs them all from the X server.
+# Checks come afterwards, so that slow checks do not delay the screenshots of
+# the next moment.
+burst() { xscreen burst "$E2E_T0" "$1" "$2" "${4:-0.2}" "${E2E_SHOT_DIR:-$E2E_ARTIFACTS}/$3"; }
+# `seen_in LIST CMD ARGS...`: holds if `CMD SHOT ARGS...` holds for one of the
+# screenshots named in the array LIST.
+seen_in() {
+  local -n seen_list=$1
+  local f cmd=$2; shift 2
+  for f in "${seen_list[@]}"; do "$cmd" "$f" "$@" && return 0; done
+  return 1
+}
+# Both at once, for a single moment: `seen_between FROM TO NAME CMD ARGS...`.
+seen_between() {
+  local between_shots=()
+  mapfile -t between_shots < <(burst "$1" "$2" "$3")
+  shift 3
+  seen_in between_shots "$@"
+}
 
-# Number of pixels in the rectangle (x y w h) whose colour is exactly r g b.
-count_color() {
-  local f=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8
-  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -fill black +opaque "rgb($r,$g,$b)" -fill white -opaque "rgb($r,$g,$b)" \
+# Looks at the screen until `test` holds for a screenshot (up to about `limit`
+# seconds, and while the game runs); with a NAME the last look is kept as that
+# artefact, its path left in AWAIT_SHOT. Succeeds if the test held.
+# `await_screen NAME|"" LIMIT TEST ARGS...`
+await_screen() {
+  local name=$1 limit=$2 until f ok=1; shift 2
+  until=$(($(date +%s) + limit))
+  while :; do
+    f=$(E2E_SHOT_DIR=$E2E_TMP shot look)
+    if "$@" "$f"; then ok=0; break; fi
+    [ "$(date +%s)" -lt "$until" ] && game_running || break
+    sleep 0.1
+  done
+  if [ -n "$name" ]; then
+    AWAIT_SHOT=$E2E_ARTIFACTS/$name.png
+    cp "$f" "$AWAIT_SHOT"
+  fi
+  return $ok
+}
+
+# Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are
+# grabbed from the X server GAP seconds apart (default 0.05; slow stars need a
+# longer gap to move a whole pixel), the first and last kept as artefacts
+# NAME-a.png and NAME-b.png; see xscreen.py for how stars are followed. Prints
+# that speed, the time covered and the stars followed in all.
+star_speed() { xscreen star-speed "$E2E_ARTIFACTS/$1" "${2:-0.05}"; }
+
+# Polls the HUD's shield bar straight from the X server, ten times a second,
+# until, after having been lit, none of its segments is lit (the ship has just
+# been destroyed) or TIMEOUT seconds pass; then saves a screenshot as NAME.png.
+# Succeeds if the bar went dark. A ship already destroyed when the wait begins
+# does not count: the wait goes on through the restart to the next destruction.
+wait_shield_dark() { xscreen wait-dark "$1" "$E2E_ARTIFACTS/$2.png" 50 17 740 10 "${SHIELD_LIT[@]}"; }
+
+# ---- Reading screenshots: each helper runs a single convert ----------------------
+
+# Pixels of exactly any of the colours ("r g b" each) in the rectangle x y w h.
+count_colours() {
+  local f=$1 x=$2 y=$3 w=$4 h=$5 masks=() c; shift 5
+  for c in "$@"; do masks+=( \( -clone 0 +transparent "rgb(${c// /,})" -alpha extract \) ); done
+  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "${masks[@]}" -delete 0 \
+    -background black -compose lighten -flatten -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Pixels brighter than PERCENT (default 60) of full brightness in the rectangle.
+count_bright() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -threshold "${6:-60}%" \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Number of bright pixels (luma above 60 %) in the rectangle.
-count_bright() {
-  local f=$1 x=$2 y=$3 w=$4 h=$5
-  convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 60% \
+# Pixels between 20 and 45 percent brightness: text drawn translucent grey.
+count_dim() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -fx '(u >= 0.2 && u <= 0.45) ? 1 : 0' \
     -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Strongly coloured pixels (saturation over a half, lightness over a fifth):
+# the logos' orange and blue, never the white or grey stars and wrecks.
+count_coloured() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace HSL -separate \
+    \( -clone 1 -threshold 50% \) \( -clone 2 -threshold 20% \) -delete 0-2 \
+    -compose multiply -composite -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Number of pixels that differ between two screenshots in the rectangle, by
@@ -285,9 +392,14 @@ count_changed() {
     -threshold "$percent%" -format '%[fx:int(mean*w*h+0.5)]' info: | tail -n 1
 }
 
-# Mean brightness (0..255) of a rectangle.
-mean_brightness() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -format '%[fx:int(255*mean)]' info:
+# Where a background picture stands in a screenshot: "y matched stars_on_top"
+# (see imagepass.py).
+image_pass() { /usr/bin/python3 "$E2E_LIB_DIR/imagepass.py" "$@"; }
+
+# Width in pixels of `text` in raylib's default font at `size`.
+text_width() {
+  local ref="$E2E_TMP/width-$RANDOM.png"
+  textref "$1" "$2" "$ref" >/dev/null 2>&1 && identify -format '%w' "$ref"
 }
 
 # Checks that `text` at `size` is drawn in white with its top-left corner at
@@ -309,6 +421,101 @@ text_at() {
   # Stars behind the text add stray bright pixels, about one in a hundred.
   [ "$missing" -le 2 ] && [ "$extra" -le $((w * h / 100 + 16)) ]
 }
+
+# text_at for text drawn dim or translucent, such as the version line in the
+# corner: glyph pixels are those at least `low` percent bright (default 20), so
+# that a star behind a glyph still counts as the glyph; stars beside the
+# glyphs are the stray bright pixels that text_at allows for.
+text_at_dim() {
+  E2E_TEXT_LEVELS="-threshold ${6:-20}%" text_at "$1" "$2" "$3" "$4" "$5"
+}
+
+# Checks that `text` is drawn centred at height y on the 800-pixel width, or
+# on the span from `left` over `width` pixels.
+text_centred() {
+  local f=$1 text=$2 size=$3 y=$4 left=${5:-0} width=${6:-$FIELD_W} w
+  w=$(text_width "$text" "$size") || return 1
+  text_at "$f" "$text" "$size" $(( left + (width - w) / 2 )) "$y"
+}
+
+# ---- What the screen shows -------------------------------------------------------------
+
+# The HUD shows the six-digit score `digits`.
+score_shown() { text_at "$1" "$2" "$HUD_SIZE" "$SCORE_X" "$SCORE_Y"; }
+# The countdown shows the digit `d`.
+countdown_shows() { text_centred "$1" "$2" "$COUNTDOWN_SIZE" "$COUNTDOWN_Y"; }
+# The intro shows GET READY!; the pause shows PAUSE (half of the time).
+get_ready_shown() { text_at "$1" "GET READY!" "$BANNER_SIZE" "$GET_READY_X" "$GET_READY_Y"; }
+pause_centred() { text_centred "$1" PAUSE "$BANNER_SIZE" "$PAUSE_Y"; }
+# The title menu's entry ROW (0 to 2) shows `text` centred in the menu box.
+menu_entry_centred() {
+  text_centred "$1" "$2" "$MENU_ENTRY_SIZE" "${MENU_ENTRY_Y[$3]}" "$MENU_BOX_X" "$MENU_BOX_W"
+}
+# Highlight-yellow pixels on the text of the title menu's entry ROW (0 to 2).
+menu_row_yellow() {
+  count_colours "$1" "$MENU_BOX_X" $(( MENU_ENTRY_Y[$2] - 2 )) "$MENU_BOX_W" 34 "$MENU_HIGHLIGHT"
+}
+# Highlight-yellow pixels in each of the title menu's three rows, in one
+# convert: three numbers.
+menu_rows_yellow() {
+  local top=$(( MENU_ENTRY_Y[0] - 8 ))
+  convert "$1" -crop "${MENU_BOX_W}x$((3 * MENU_ROW_STEP))+$MENU_BOX_X+$top" +repage \
+    -fill black +opaque "rgb(${MENU_HIGHLIGHT// /,})" -fill white -opaque "rgb(${MENU_HIGHLIGHT// /,})" \
+    -crop "${MENU_BOX_W}x$MENU_ROW_STEP" +repage -format '%[fx:int(mean*w*h+0.5)] ' info:
+}
+# The code entry is open: its six grey "_" slots are there.
+code_entry_open() { [ "$(count_colours "$1" 250 350 300 30 "$GRAY")" -gt 60 ]; }
+# Whether slot `i` (0 to 5) of the code entry shows a digit.
+slot_filled() {
+  [ "$(count_bright "$2" $((CODE_SLOT_X + CODE_SLOT_STEP * $1)) "$CODE_SLOT_Y" "$CODE_SLOT_W" "$CODE_SLOT_H")" -gt 20 ]
+}
+# Digits fill the slots from the left: six typed fill the last, none typed
+# leave the first empty.
+six_digits() { slot_filled 5 "$1"; }
+no_digits() { ! slot_filled 0 "$1"; }
+
+# What the title menu shows: start, insert or quit (the highlighted entry),
+# entry (the code entry is open) or other (the splash or a round).
+menu_state() {
+  local start insert quit
+  read -r start insert quit < <(menu_rows_yellow "$1") || true
+  if [ "$start" -gt 150 ]; then echo start
+  elif [ "$insert" -gt 150 ]; then echo insert
+  elif [ "$quit" -gt 150 ]; then echo quit
+  elif code_entry_open "$1"; then echo entry
+  else echo other
+  fi
+}
+state_is() { [ "$(menu_state "$2")" = "$1" ]; }
+state_is_not() { [ "$(menu_state "$2")" != "$1" ]; }
+# The title menu is up with START GAME highlighted, as it opens.
+menu_shown() { state_is start "$1"; }
+
+# Filled segments of the HUD's shield bar.
+shield_bar() { count_colours "$1" "${SHIELD_BAR[@]}" "${SHIELD_LIT[@]}"; }
+# The HUD's shield bar, full, part or empty: its 30 segments, filled or grey.
+shield_bar_shown() { [ "$(count_colours "$1" "${SHIELD_BAR[@]}" "${SHIELD_LIT[@]}" "$SHIELD_EMPTY")" -ge 4500 ]; }
+# Yellow shot bodies in the 4-pixel column straight above the ship's start,
+# where only the middle shot of each volley flies (one body fills 48 pixels).
+shots_above_ship() { count_colours "$1" 398 150 4 310 "$YELLOW"; }
+# Pixels of the ship's own opaque colours where it starts (it is drawn
+# unscaled with its top-left corner at 377, 465).
+ship_pixels() { count_colours "$1" 377 465 46 70 "16 20 30" "108 113 124" "200 209 226" "141 147 159"; }
+# A round is being played with fire held: the HUD's shield bar is there and
+# shots fly above the ship's start.
+playing_and_firing() { [ "$(shots_above_ship "$1")" -ge 40 ] && shield_bar_shown "$1"; }
+# Lit pixels of the studio logo's "GAME STUDIO" line, counting those brighter
+# than PERCENT (default 5).
+studio_line() { count_bright "$1" "${STUDIO_LINE[@]}" "${2:-5}"; }
+# The studio logo's line is lit, also while the logo fades (a busy machine
+# can put every screenshot of a burst into a fade).
+studio_logo_shown() { [ "$(studio_line "$1" 20)" -gt 500 ]; }
+
+# Colours that only one kind of enemy is drawn in.
+fighter_wings() { count_colours "$1" 0 110 800 490 "$RED"; }  # mostly fighter wings
+saucer_hulls() { count_colours "$1" 0 110 800 490 "45 29 100"; }
+cruiser_hulls() { count_colours "$1" 0 0 800 600 "185 46 46"; }
+gunship_hulls() { count_colours "$1" 0 0 800 600 "34 10 48"; }
 
 # ---- Audio recordings ------------------------------------------------------------------
 
@@ -338,179 +545,399 @@ record_at() {
 rms_of() {
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n trim "$2" "$3" stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
-# Whether a level is above a threshold.
-louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-
-# Checks that `text` is drawn centred at height y on the 800-pixel width, or
-# on the span from `left` over `width` pixels.
-text_centred() {
-  local f=$1 text=$2 size=$3 y=$4 left=${5:-0} width=${6:-800} ref="$E2E_TMP/width-$RANDOM.png" w
-  textref "$text" "$size" "$ref" >/dev/null 2>&1 || return 1
-  w=$(identify -format '%w' "$ref")
-  text_at "$f" "$text" "$size" $(( left + (width - w) / 2 )) "$y"
-}
-
-# Scripted timing: `mark` starts a clock, `at S` waits until S seconds after it,
-# so that slow screenshots and checks do not shift what is seen when.
-mark() { E2E_T0=$(date +%s.%N); }
-at() {
-  local wait
-  wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
-  sleep "$wait"
-}
-
-# Moments that a busy machine may shift a little are caught by a burst of
-# screenshots: `burst FROM TO NAME [STEP]` takes one every STEP seconds
-# (default a fifth of a second) from FROM until TO seconds after the mark
-# (NAME-1.png, NAME-2.png, ...) and prints their paths, one a line. Checks come
-# afterwards, so that slow checks do not delay the screenshots of the next moment.
-burst() {
-  local from=$1 to=$2 name=$3 step=${4:-0.2} k=0 next=$1 late
-  at "$from"
-  while :; do
-    k=$((k + 1))
-    shot "$name-$k"
-    late=$(awk -v t0="$E2E_T0" -v s="$to" -v now="$(date +%s.%N)" 'BEGIN { print (now > t0 + s ? 1 : 0) }')
-    [ "$late" = 1 ] && return 0
-    next=$(awk -v n="$next" -v d="$step" 'BEGIN { print n + d }')
-    at "$next"
-  done
-}
-# `seen_in LIST CMD ARGS...`: holds if `CMD SHOT ARGS...` holds for one of the
-# screenshots named in the array LIST.
-seen_in() {
-  local -n seen_list=$1
-  local f cmd=$2; shift 2
-  for f in "${seen_list[@]}"; do "$cmd" "$f" "$@" && return 0; done
-  return 1
-}
-# Both at once, for a single moment: `seen_between FROM TO NAME CMD ARGS...`.
-seen_between() {
-  local between_shots=()
-  mapfile -t between_shots < <(burst "$1" "$2" "$3")
-  shift 3
-  seen_in between_shots "$@"
-}
-
-# Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are
-# grabbed from the X server GAP seconds apart (default 0.05; slow stars need a
-# longer gap to move a whole pixel), the first and last kept as artefacts
-# NAME-a.png and NAME-b.png. Stars are opaque white squares that fall straight
-# down, so between two grabs the top pixel of each star that has moved is
-# followed down its own column to the next newly arrived star top; white that
-# stays in place (texts, the HUD) is left out. The median distances of the
-# steps are summed and divided by the whole time, so that frames arriving in
-# bursts on a busy machine average out. Prints that speed, the time covered and
-# the stars followed in all.
-star_speed() {
-  local name=$1 gap=${2:-0.05}
-  /usr/bin/python3 - "$E2E_ARTIFACTS/$name" "$gap" <<'PY'
-import sys, time
-from Xlib import X, display
-
-W, H = 800, 600
-root = display.Display().screen().root
-
-def grab():
-    t = time.monotonic()
-    raw = root.get_image(0, 0, W, H, X.ZPixmap, 0xFFFFFFFF).data
-    return (t + time.monotonic()) / 2, raw
-
-def white(raw):
-    return bytearray(1 if raw[i:i + 3] == b'\xff\xff\xff' else 0 for i in range(0, W * H * 4, 4))
-
-def save(raw, path):
-    rgb = bytearray(W * H * 3)
-    rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
-    with open(path, 'wb') as f:
-        f.write(b'P6 %d %d 255\n' % (W, H) + bytes(rgb))
-
-def step(a, b):
-    top = lambda m, x, y: m[y * W + x] and (y == 0 or not m[(y - 1) * W + x])
-    moves = []
-    for x in range(W):
-        arrivals = [y for y in range(H) if top(b, x, y) and not a[y * W + x]]
-        for y in range(H):
-            if top(a, x, y) and not b[y * W + x]:
-                later = [y2 for y2 in arrivals if y2 > y]
-                if later:
-                    moves.append(later[0] - y)
-    moves.sort()
-    return (moves[len(moves) // 2] if moves else 0), len(moves)
-
-frames = []
-for i in range(7):
-    frames.append(grab())
-    time.sleep(float(sys.argv[2]))
-save(frames[0][1], sys.argv[1] + '-a.ppm')
-save(frames[-1][1], sys.argv[1] + '-b.ppm')
-masks = [white(raw) for _, raw in frames]
-distance, followed = 0, 0
-for a, b in zip(masks, masks[1:]):
-    d, n = step(a, b)
-    distance += d
-    followed += n
-seconds = frames[-1][0] - frames[0][0]
-print(int(distance / seconds), '%.3f' % seconds, followed)
-PY
-  local f
-  for f in "$E2E_ARTIFACTS/$name"-a.ppm "$E2E_ARTIFACTS/$name"-b.ppm; do
-    convert "$f" "${f%.ppm}.png" && rm -f "$f"
-  done
-}
-
-# Where a background picture stands in a screenshot: "y matched stars_on_top"
-# (see imagepass.py).
-image_pass() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/imagepass.py" "$@"; }
-
 # RMS level of a recording within a frequency band (Hz), for telling the music
 # and the drone apart from the engine's hum: file, start s, length s, low, high.
 rms_band() {
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n trim "$2" "$3" sinc "$4-$5" stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
 
-# Starts a round by code and waits out the countdown; play begins on return.
-play_from() { enter_code "$1"; sleep 4.3; }
+# ---- Driving the title menu by what it shows --------------------------------------
 
-# Comparisons for checks (a check takes one command).
-between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
-at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
-
-# text_at for text drawn dim or translucent, such as the version line in the
-# corner: glyph pixels are those at least `low` percent bright (default 20), so
-# that a star behind a glyph still counts as the glyph; stars beside the
-# glyphs are the stray bright pixels that text_at allows for.
-text_at_dim() {
-  E2E_TEXT_LEVELS="-threshold ${6:-20}%" text_at "$1" "$2" "$3" "$4" "$5"
+# Holds `key` down until `test` holds for a look (up to about `limit` seconds),
+# then lets it go. The game sees a key only if one of its frames polls while
+# the key is down, and a busy machine can stretch a frame past a short press;
+# a key held until the screen shows its effect is seen, and seen once (holding
+# it does not press it again). Fails if the effect did not show.
+hold_until() {
+  local k=$1 limit=$2 status=0; shift 2
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown "$k" 2>/dev/null || true
+  await_screen "" "$limit" "$@" || status=1
+  xdotool keyup "$k" 2>/dev/null || true
+  sleep 0.15  # a frame sees the release before the same key goes down again
+  return $status
 }
 
-# Polls the HUD's shield bar straight from the X server, ten times a second,
-# until, after having been lit, none of its segments is lit (the ship has just
-# been destroyed) or TIMEOUT seconds pass; then saves a screenshot as NAME.png.
-# Succeeds if the bar went dark. A ship already destroyed when the wait begins
-# does not count: the wait goes on through the restart to the next destruction.
-wait_shield_dark() {
-  local timeout=$1 name=$2
-  /usr/bin/python3 - "$timeout" "$E2E_ARTIFACTS/$name.ppm" <<'PY' || return 1
-import sys, time
-from Xlib import X, display
-root = display.Display().screen().root
-lit = {(255, 191, 102), (0, 161, 255), (55, 41, 230)}  # SKYBLUE, ORANGE, RED as B, G, R
-end = time.monotonic() + float(sys.argv[1])
-seen_lit = False
-while time.monotonic() < end:
-    raw = root.get_image(50, 17, 740, 10, X.ZPixmap, 0xFFFFFFFF).data
-    is_lit = any(tuple(raw[i:i + 3]) in lit for i in range(0, len(raw), 4))
-    seen_lit = seen_lit or is_lit
-    if seen_lit and not is_lit:
-        full = root.get_image(0, 0, 800, 600, X.ZPixmap, 0xFFFFFFFF).data
-        rgb = bytearray(800 * 600 * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = full[2::4], full[1::4], full[0::4]
-        with open(sys.argv[2], 'wb') as f:
-            f.write(b'P6 800 600 255\n' + bytes(rgb))
-        sys.exit(0)
-    time.sleep(0.1)
-sys.exit(1)
-PY
-  convert "$E2E_ARTIFACTS/$name.ppm" "$E2E_ARTIFACTS/$name.png" && rm -f "$E2E_ARTIFACTS/$name.ppm"
+# Waits until the splash has given way to the title menu (START GAME
+# highlighted), which it does after five seconds.
+wait_out_splash() { check "the splash gives way to the title menu" await_screen "" 20 menu_shown; }
+
+# From the menu: START GAME leads through the intro and the countdown.
+start_game() { key Return; }
+
+# From the title menu into the code entry (INSERT CODE): Down and Enter typed
+# in one go, as a player would; if the code entry is not open after that, the
+# highlight is moved from wherever it is, one held key at a time. Returns 1 if
+# the code entry did not open.
+open_code_entry() {
+  local f
+  await_screen "" 15 state_is_not other || return 1
+  if state_is start "$E2E_TMP/look.png"; then  # the look that ended the wait
+    key Down Return
+    await_screen "" 4 state_is entry && return 0
+  fi
+  for _ in 1 2 3 4 5 6; do
+    f=$(E2E_SHOT_DIR=$E2E_TMP shot look)
+    case $(menu_state "$f") in
+      entry) return 0 ;;
+      start) hold_until Down 5 state_is insert || true ;;
+      quit) hold_until Up 5 state_is insert || true ;;
+      insert) hold_until Return 5 state_is entry || true ;;
+      *) return 1 ;;
+    esac
+  done
+  state_is entry "$(E2E_SHOT_DIR=$E2E_TMP shot look)"
+}
+
+# From the title menu into the countdown of a round started with `code`: the
+# code entry, the six digits typed in one go, then Enter held until the code
+# entry closes; the mark is set as Enter goes down, when the countdown's four
+# seconds begin. If a digit went missing, the slots are cleared and each
+# digit held until it shows in its slot (one that did not arrive is pressed
+# again). Returns 1 if the countdown was not reached.
+start_code() {
+  local code=$1 i arrived
+  open_code_entry || return 1
+  key "${code:0:1}" "${code:1:1}" "${code:2:1}" "${code:3:1}" "${code:4:1}" "${code:5:1}"
+  if ! await_screen "" 5 six_digits; then
+    # Backspace on an empty code entry does nothing.
+    key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    await_screen "" 5 no_digits || return 1
+    for i in 0 1 2 3 4 5; do
+      arrived=1
+      for _ in 1 2 3; do
+        hold_until "${code:$i:1}" 5 slot_filled "$i" && { arrived=0; break; }
+      done
+      [ "$arrived" -eq 0 ] || return 1
+    done
+  fi
+  mark
+  hold_until Return 6 state_is_not entry  # Enter in the countdown does nothing
+}
+# The same as a check: `enter_code CODE [WHAT]`, WHAT naming it in the check.
+enter_code() { check "${2:-code $1} starts the countdown" start_code "$1"; }
+
+# A round is in play: the HUD's shield bar shows (the countdown has none).
+# Waits for it up to LIMIT seconds (default 15) and then, if earlier, until
+# SECONDS after the mark.
+await_play() {
+  check "play begins: the HUD shows" await_screen "" "${1:-15}" shield_bar_shown
+  at "${2:-0}"
+}
+# Starts a round by code and waits out its countdown: play has begun on
+# return, and at least SECONDS (default 4.85, some 0.85 s into play) have
+# passed since Enter went down.
+play_from() { enter_code "$1"; await_play 15 "${2:-4.85}"; }
+
+# A new game taken to its title menu.
+new_game() { e2e_launch; wait_out_splash; }
+
+# ---- Sessions on damaged asset files ----------------------------------------------
+
+# Copies graphics/, sounds/ and version/ of the repository into a new folder
+# and prints its path.
+fault_assets() {
+  local dir
+  dir=$(mktemp -d "$E2E_TMP/assets.XXXXXX")
+  cp -r "$CV_ROOT/graphics" "$CV_ROOT/sounds" "$CV_ROOT/version" "$dir/"
+  echo "$dir"
+}
+
+# Damages one file in place (see damage.py for the kinds).
+damage_file() { /usr/bin/python3 "$E2E_LIB_DIR/damage.py" "$1" "$2"; }
+
+# Ends a game that did not end by itself (after a failed check), so that the
+# next case starts alone; keeps its output beside the case's screenshots.
+fault_end_game() {
+  local name=$1
+  if [ -n "$E2E_GAME_PID" ]; then
+    cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
+    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+    E2E_GAME_PID=""
+  fi
+}
+
+# Keeps the stacks of a game that is still running but not where it should
+# be (no window, or not ending), for finding out where it stands.
+fault_stacks() {
+  local name=$1
+  [ -n "$E2E_GAME_PID" ] && game_running || return 0
+  log "the game is still running"
+  save_stacks "$name"
+}
+
+# Starts the game in `dir` for the case `name`; if its window does not open,
+# fails the case, keeps what there is to know and returns 1.
+fault_launch() {
+  local name=$1 dir=$2
+  e2e_launch "$dir" && return 0
+  check "$name: the game opens its window" false
+  fault_stacks "$name"
+  fault_end_game "$name"
+  return 1
+}
+
+# Closes the window and checks that the game ends with status 0.
+fault_close() {
+  local name=$1 failed=$E2E_FAILURES
+  close_window 2>/dev/null || true
+  check "$name: closing the window ends the game with status 0" wait_exit 10
+  if [ "$E2E_FAILURES" -ne "$failed" ]; then
+    cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
+  fi
+}
+
+# One session on the game started in `dir`: the splash, the title menu, code
+# 063000 (the round's own loads: ship, coins, background pictures, enemies),
+# the countdown, about two seconds of play with fire held and the ship moved,
+# and closing the window. The screen is watched rather than timed where it can
+# be, so that a slow start-up or a busy machine moves the steps instead of
+# failing them. Leaves the screenshots FAULT_SPLASH (one at 2.5 s, or with
+# FAULT_WATCH_SPLASH=1 a dozen through the splash for `studio_seen`),
+# FAULT_MENU, FAULT_PLAY (fire held, the ship still at its start) and
+# FAULT_MOVED.
+fault_session() {
+  local name=$1 dir=$2
+  log "--- $name (at ${SECONDS}s)"
+  FAULT_SPLASH=() FAULT_MENU="" FAULT_PLAY="" FAULT_MOVED=""
+  FAULT_SPLASH_KEPT=$E2E_ARTIFACTS/$name-1-splash.png
+  fault_launch "$name" "$dir" || return 0
+  mark
+  if [ "${FAULT_WATCH_SPLASH:-0}" = 1 ]; then
+    # Screenshots only, so as not to miss the studio logo's four seconds;
+    # they are looked at afterwards.
+    mapfile -t FAULT_SPLASH < <(E2E_SHOT_DIR=$E2E_TMP burst 0.45 5.4 splash 0.45)
+    cp "${FAULT_SPLASH[4]}" "$FAULT_SPLASH_KEPT" 2>/dev/null || true
+  else
+    at 2.5; FAULT_SPLASH=("$(shot "$name-1-splash")")
+  fi
+  at 5.0  # the splash lasts five seconds
+  check "$name: the game gets through the splash to the menu (START GAME highlighted in its box)" \
+    await_screen "$name-2-menu" 15 menu_shown
+  FAULT_MENU=$AWAIT_SHOT
+  enter_code 063000 "$name: code 063000"
+  # Fire is held from the countdown on; the ship fires from the first frame
+  # of play.
+  key_down f
+  mark
+  at 3.5
+  check "$name: a round is played with shots flying" await_screen "$name-3-play" 6 playing_and_firing
+  FAULT_PLAY=$AWAIT_SHOT
+  key Left:0.3 Up:0.2 Right:0.4 Down:0.2
+  FAULT_MOVED=$(shot "$name-4-moved")
+  key_up f
+  check "$name: the game keeps running through the round" game_running
+  fault_close "$name"
+}
+
+# The most studio-logo lettering in the session's splash screenshots; the
+# screenshot that shows it is kept. A screenshot counts if it shows the splash:
+# the bottom-right corner, where neither logo draws, is black (the menu has
+# stars there). One convert looks at all screenshots for each measure.
+studio_seen() {
+  local corners=() lines=() i best=0
+  read -ra corners < <(convert "${FAULT_SPLASH[@]}" -crop 200x80+600+520 +repage -colorspace Gray \
+    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
+  read -ra lines < <(convert "${FAULT_SPLASH[@]}" \
+    -crop "${STUDIO_LINE[2]}x${STUDIO_LINE[3]}+${STUDIO_LINE[0]}+${STUDIO_LINE[1]}" +repage -colorspace Gray \
+    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
+  for i in "${!lines[@]}"; do
+    [ "${corners[$i]:-1}" -eq 0 ] && [ "${lines[$i]}" -gt "$best" ] || continue
+    best=${lines[$i]}
+    cp "${FAULT_SPLASH[$i]}" "$FAULT_SPLASH_KEPT"
+  done
+  echo "$best"
+}
+
+FAULT_DAMAGES="missing empty half header random"
+
+# The cases for some asset files: "path:damage" for each file and damage.
+asset_cases() {
+  local file damage
+  for file in "$@"; do
+    for damage in $FAULT_DAMAGES; do echo "$file:$damage"; done
+  done
+}
+
+# Coloured pixels where the game logo's lettering sits.
+logo_lettering() { count_coloured "$1" 150 80 500 190; }
+
+# The undamaged files: the pictures that the damaged cases miss are on screen.
+intact_case() {
+  local name=intact dir
+  dir=$(fault_assets)
+  FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir"
+  rm -rf "$dir"
+  check "$name: the splash shows the studio logo" [ "$(studio_seen)" -gt 500 ]
+  check "$name: the menu shows the game logo's lettering" [ "$(logo_lettering "$FAULT_MENU")" -gt 3000 ]
+  check "$name: the menu box holds QUIT GAME" menu_entry_centred "$FAULT_MENU" "QUIT GAME" 2
+  check "$name: the ship is drawn at its start" [ "$(ship_pixels "$FAULT_PLAY")" -gt 40 ]
+}
+
+# One file with one kind of damage, given as "path:damage": a whole session,
+# and where the file is a picture that the game shows, what it shows.
+damaged_case() {
+  local file=${1%%:*} damage=${1##*:} dir name
+  name="$(basename "$file")-$damage"
+  dir=$(fault_assets)
+  damage_file "$dir/$file" "$damage"
+  case $file in
+    */CorvaneGameStudio.png) FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir" ;;
+    *) fault_session "$name" "$dir" ;;
+  esac
+  rm -rf "$dir"
+  case $file in
+    */GameLogo.png)
+      check "$name: the menu box still holds QUIT GAME" menu_entry_centred "$FAULT_MENU" "QUIT GAME" 2 ;;
+  esac
+  # A file cut to its first half might still decode in part; the others leave
+  # an empty picture that draws nothing.
+  [ "$damage" != half ] || return 0
+  case $file in
+    */CorvaneGameStudio.png)
+      check "$name: the splash shows no studio logo" [ "$(studio_seen)" -le 5 ] ;;
+    */GameLogo.png)
+      check "$name: the menu has no logo lettering" [ "$(logo_lettering "$FAULT_MENU")" -lt 50 ] ;;
+    */CorvaneShip.png)
+      check "$name: no ship is drawn, while the shots fly from its place" [ "$(ship_pixels "$FAULT_PLAY")" -eq 0 ] ;;
+  esac
+}
+
+# Runs the given asset cases ("intact" or "path:damage") in lanes; with
+# FAULT_ONLY=REGEX only those whose name matches (for a run by hand).
+run_asset_cases() {
+  local lanes=$1 cases; shift
+  mapfile -t cases < <(printf '%s\n' "$@" | grep -E -- "${FAULT_ONLY:-.}")
+  asset_case() { if [ "$1" = intact ]; then intact_case; else damaged_case "$1"; fi; }
+  run_in_lanes "$lanes" asset_case "${cases[@]}"
+  log "ran ${#cases[@]} sessions in ${SECONDS}s"
+}
+
+# Runs `fn case` for every case, spread over `lanes` lanes that run side by
+# side, each with its own X server and sound server; the failed checks of all
+# lanes count for the scenario.
+run_in_lanes() {
+  local lanes=$1 fn=$2; shift 2
+  local cases=("$@") parent=$E2E_TMP lane pids=() failed finished
+  for ((lane = 0; lane < lanes; lane++)); do
+    (
+      E2E_TMP=$parent/lane$lane E2E_NAME="$E2E_NAME/$((lane + 1))"
+      E2E_XVFB_PID="" E2E_PULSE_PID="" E2E_GAME_PID="" E2E_RECORD_PID="" E2E_FAILURES=0
+      mkdir -p "$E2E_TMP"
+      FAULT_LANE_DONE=0
+      trap 'echo "$E2E_FAILURES $FAULT_LANE_DONE" >"$parent/lane$lane.result"; e2e_cleanup' EXIT
+      e2e_start_env
+      touch "$parent/lane$lane.ready"
+      for ((c = lane; c < ${#cases[@]}; c += lanes)); do "$fn" "${cases[$c]}"; done
+      FAULT_LANE_DONE=1
+    ) &
+    pids+=($!)
+    E2E_LANE_PIDS="${E2E_LANE_PIDS:-} $!"
+    # The lanes start one after the other, each once the one before holds its servers.
+    for _ in $(seq 200); do
+      [ -e "$parent/lane$lane.ready" ] || ! kill -0 "$!" 2>/dev/null && break
+      sleep 0.1
+    done
+  done
+  wait "${pids[@]}" || true
+  for ((lane = 0; lane < lanes; lane++)); do
+    read -r failed finished <"$parent/lane$lane.result" 2>/dev/null || { failed=0 finished=0; }
+    E2E_FAILURES=$((E2E_FAILURES + failed))
+    if [ "$finished" != 1 ]; then
+      log "FAILED: lane $((lane + 1)) stopped before its last case"
+      E2E_FAILURES=$((E2E_FAILURES + 1))
+    fi
+  done
+}
+
+# ---- An installed game ---------------------------------------------------------------
+
+# Starts the installed game as $E2E_GAME from an empty folder, looks at the
+# splash and the menu, moves the menu's highlight to hear its blips, and closes
+# the window. `what` names the install in the checks and the artefacts.
+installed_game_session() {
+  local what=$1 elsewhere="$E2E_TMP/elsewhere-$1" menu level
+  mkdir -p "$elsewhere"
+  record_start "$what-audio"
+  e2e_launch "$elsewhere"
+  mark
+  check "the $what game shows its studio logo" seen_between 0.8 3.5 "$what-01-splash" studio_logo_shown
+  at 5.8; menu=$(shot "$what-02-menu")
+  check "the $what game shows its menu over the game logo" [ "$(menu_row_yellow "$menu" 0)" -gt 150 ]
+  mark
+  for _ in 1 2 3; do key Down Up; done
+  at 2.5
+  record_stop
+  level=$(rms_of "$E2E_RECORD_FILE" "$(record_at 0)" 2.5)
+  log "recorded level while moving the menu highlight: $level"
+  check "the $what game plays its sounds" louder_than "$level" 0.002
+  close_window
+  check "the $what game closes with status 0" wait_exit 10
+}
+
+# ---- The scripted session -------------------------------------------------------
+# One scripted session of the real game, the same frame for frame on every
+# run: scripts/frame_probe.c, preloaded, steps the game's clock 1/30 s per
+# presented frame, presses keys at fixed frames and writes chosen frames out
+# as they are presented. The frames scenario checks them against the
+# committed pictures; scripts/compare_frames.sh compares two builds with it.
+
+# Frames written out: the studio logo fading in, the game logo, the menu, the
+# countdown, play with fire held and the ship moving, the pause.
+FRAME_DUMPS=20,140,190,360,550,640
+# Scancodes: Down 81, Return 40, digits 0 39, 6 35, 7 36, F 9, Left 80, Right 79, P 19.
+# Down and Return pick "Enter Code", 076000 is typed and confirmed, fire is
+# held from frame 420 while the ship runs left, right and left, then P pauses.
+FRAME_KEYS="200+81,205-81,215+40,220-40,230+39,235-39,240+36,245-36,250+35,255-35,260+39,265-39,\
+270+39,275-39,280+39,285-39,290+40,295-40,420+9,430+80,470-80,471+79,550-79,551+80,590-80,620+19,625-19"
+FRAME_QUIT=645
+# The window sizes that the frames are checked at: the game's own size, where
+# it is drawn straight into the window, and two that letterbox it.
+FRAME_SIZES="800x600 1280x720 1920x1080"
+
+# Builds the probe into DIR and prints its path.
+frame_probe_build() {
+  gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$1/frame_probe.so" "$CV_ROOT/scripts/frame_probe.c" -ldl
+  echo "$1/frame_probe.so"
+}
+
+# Plays the session: GAME DIR SIZE OUTDIR PROBE. The game runs from DIR (where
+# its assets are) at window size SIZE and leaves its frames in OUTDIR as
+# frame-N.ppm. Fails with the game's status if it did not close cleanly.
+frame_session() {
+  local game=$1 dir=$2 size=$3 dump=$4 probe=$5 preload status
+  mkdir -p "$dump"
+  # A sanitized game keeps its own preloads, which must come first.
+  preload=$(e2e_game_env "$game")
+  preload=${preload#LD_PRELOAD=}
+  set +e
+  ( cd "$dir" && exec env CV_FIXED_CLOCK=1 CV_WINDOW_SIZE="$size" CV_KEY_SCRIPT="$FRAME_KEYS" \
+      CV_DUMP_FRAMES="$FRAME_DUMPS" CV_DUMP_DIR="$dump" CV_QUIT_FRAME="$FRAME_QUIT" \
+      LD_PRELOAD="${preload:+$preload }$probe" timeout -s KILL 900 "$game" ) >"$dump.log" 2>&1
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || { log "the game at $size ended with status $status:"; tail -n 20 "$dump.log"; }
+  return "$status"
+}
+
+# Prints "pixels_differing max_difference" of two frames and writes a picture
+# of where they differ (white) to WHERE.
+frame_differ() {
+  local a=$1 b=$2 where=$3 n m
+  convert "$a" "$b" -compose difference -composite -separate -evaluate-sequence max "$where.tmp.png"
+  n=$(convert "$where.tmp.png" -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info:)
+  m=$(convert "$where.tmp.png" -format '%[fx:int(255*maxima+0.5)]' info:)
+  convert "$where.tmp.png" -threshold 0 "$where" && rm -f "$where.tmp.png"
+  echo "$n $m"
 }

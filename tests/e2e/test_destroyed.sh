@@ -15,15 +15,15 @@ e2e_launch
 wait_out_splash
 play_from 063000
 start_hud=$(shot 01-start)
-check "the round starts at 063000" text_at "$start_hud" "063000" 18 90 72
+check "the round starts at 063000" score_shown "$start_hud" 063000
 
 # Score a little first: fire while weaving until the HUD leaves 063000.
 key_down f
 scored=""
 for i in $(seq 1 10); do
-  key Left 0.6; key Right 0.6
+  key Left:0.6 Right:0.6
   f=$(shot 02-scoring-$i)
-  if ! text_at "$f" "063000" 18 90 72 >/dev/null; then scored=$f; break; fi
+  if ! score_shown "$f" 063000 >/dev/null; then scored=$f; break; fi
 done
 key_up f
 check "shooting enemies raises the score above 063000" [ -n "$scored" ]
@@ -42,16 +42,16 @@ if [ -n "$destroyed" ]; then
   for t in 2.2 2.6 3.0 3.4; do at "$t"; shots+=("$(shot "06-countdown-$t")"); done
   # Plates and enemies may pass behind the digit's place, so the check is that
   # neither of the countdown's first digits is drawn there.
-  no_countdown() { ! text_centred "$1" "4" 80 240 && ! text_centred "$1" "3" 80 240; }
+  no_countdown() { ! countdown_shows "$1" 4 && ! countdown_shows "$1" 3; }
   check "no countdown yet right after" no_countdown "$still"
   found=""
   for f in "${shots[@]}"; do
-    if text_centred "$f" "4" 80 240 >/dev/null; then found=$f; break; fi
+    if countdown_shows "$f" 4 >/dev/null; then found=$f; break; fi
   done
   check "three seconds later the countdown starts again" [ -n "$found" ]
   # Enemies may cross the HUD: a few screenshots early in the new round.
   mapfile -t again < <(burst 8.6 10.0 07-play-again)
-  check "the new round is back at the start score 063000" seen_in again text_at "063000" 18 90 72
+  check "the new round is back at the start score 063000" seen_in again score_shown 063000
 fi
 close_window
 check "the game closes with status 0" wait_exit 10

@@ -7,14 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_env
 
-# Colours that only one kind of object is drawn in.
-fighter_wings() { count_color "$1" 0 110 800 490 230 41 55; }  # RED, mostly fighter wings
-saucer_hulls() { count_color "$1" 0 110 800 490 45 29 100; }
-cruiser_hulls() { count_color "$1" 0 0 800 600 185 46 46; }
-gunship_hulls() { count_color "$1" 0 0 800 600 34 10 48; }
 drone_level() { rms_band "$1" "$2" "$3" 100 116; }  # the drone's octave at 108 Hz
-
-new_game() { e2e_launch; wait_out_splash; }
 
 # Seconds after the mark of the first screenshot, taken every half second up
 # to `last`, in which `counter` finds more than `least` pixels; "" for none.
@@ -26,17 +19,16 @@ first_seen() {
     if [ "$("$counter" "$f")" -gt "$least" ]; then echo "$t"; return; fi
   done
 }
-end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
 
 # How much of `text`, drawn white at size 18 from (90, 72) as the HUD draws
 # the score, a screenshot shows: "lit total", its glyph pixels that are pure
 # white in the screenshot and all its glyph pixels.
 glyph_fit() {
   local f=$1 text=$2 ref="$E2E_TMP/fit-ref.png" w h total lit
-  textref "$text" 18 "$ref" >/dev/null 2>&1 || { echo "0 1"; return; }
+  textref "$text" "$HUD_SIZE" "$ref" >/dev/null 2>&1 || { echo "0 1"; return; }
   read -r w h < <(identify -format '%w %h\n' "$ref")
   convert "$ref" -colorspace Gray -threshold 60% "$E2E_TMP/fit-mask.png"
-  convert "$f" -crop "${w}x${h}+90+72" +repage -fill black +opaque white "$E2E_TMP/fit-crop.png"
+  convert "$f" -crop "${w}x${h}+$SCORE_X+$SCORE_Y" +repage -fill black +opaque white "$E2E_TMP/fit-crop.png"
   total=$(convert "$E2E_TMP/fit-mask.png" -format '%[fx:int(mean*w*h+0.5)]' info:)
   lit=$(convert "$E2E_TMP/fit-mask.png" "$E2E_TMP/fit-crop.png" -colorspace Gray -compose multiply -composite \
     -format '%[fx:int(mean*w*h+0.5)]' info:)
@@ -71,8 +63,9 @@ sweep() {
 
 log "--- 000000: formations and saucers, the score in hundreds"
 new_game
+mark
 start_game
-sleep 7.2  # GET READY! and the countdown
+await_play 15 7.6  # GET READY! and the countdown, then about 0.6 s of play
 mark
 at 0.3; begin=$(shot 00-start)          # before any enemy reaches the HUD
 at 3.0; formation=$(shot 00-formation)  # the first formation came at 0.5 s
@@ -93,7 +86,7 @@ log "the score after each sweep: ${readings[*]} (none: a restart's countdown)"
 # Fighters and saucers bring 100 each; a destroyed ship starts the round again from 000000.
 in_hundreds() { local r; for r in "${readings[@]}"; do [ "$r" = none ] || [ $((r % 100)) -eq 0 ] || return 1; done; }
 risen() { local r; for r in "${readings[@]}"; do [ "$r" = none ] || [ "$r" -eq 0 ] || return 0; done; return 1; }
-check "000000: the round starts at 000000" text_at "$begin" "000000" 18 90 72
+check "000000: the round starts at 000000" score_shown "$begin" 000000
 check "000000: the score rises above 000000" risen
 check "000000: and stands in whole hundreds" in_hundreds
 
@@ -104,7 +97,7 @@ mark
 begin=$(shot 03-start)
 seen=$(first_seen 03-cruiser cruiser_hulls 100 3.5)
 log "the cruiser's hull first shows ${seen:-never} s into play"
-check "040000: the round starts at 040000" text_at "$begin" "040000" 18 90 72
+check "040000: the round starts at 040000" score_shown "$begin" 040000
 check "040000: the cruiser appears within about two seconds" [ -n "$seen" ]
 end_game 040000
 
@@ -118,7 +111,7 @@ seen=$(first_seen 05-gunship gunship_hulls 300 4.0)
 at 7.5
 record_stop
 log "the gunship's hull first shows ${seen:-never} s into play"
-check "076000: the round starts at 076000" text_at "$begin" "076000" 18 90 72
+check "076000: the round starts at 076000" score_shown "$begin" 076000
 check "076000: the gunship enters within about two seconds" [ -n "$seen" ]
 quiet=$(drone_level "$E2E_RECORD_FILE" "$(record_at 0.2)" 1.4)
 drone=$(drone_level "$E2E_RECORD_FILE" "$(record_at 4.0)" 3.0)

@@ -7,7 +7,6 @@
 # times and Alt+Enter four times the game still draws and a round can be
 # played; after F12 it still draws and closes with status 0.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/faults_lib.sh"
 
 LANES=2
 
@@ -15,29 +14,25 @@ LANES=2
 open_game() {
   local name=$1
   FAULT_DIR=$(fault_assets)
-  e2e_launch "$FAULT_DIR" && return 0
-  check "$name: the game opens its window" false
-  fault_stacks "$name"
-  fault_end_game "$name"
-  return 1
+  fault_launch "$name" "$FAULT_DIR"
 }
 close_game() { fault_close "$1"; rm -rf "$FAULT_DIR"; }
 
 # The countdown shows one of its digits, white at size 80 in the middle.
 countdown_digit() {
   local d
-  for d in 4 3 2 1; do text_centred "$1" "$d" 80 240 >/dev/null && return 0; done
+  for d in 4 3 2 1; do countdown_shows "$1" "$d" >/dev/null && return 0; done
   return 1
 }
 # The ship has been destroyed: every segment of the shield bar is empty grey.
 ship_destroyed() {
-  [ "$(shield_bar "$1")" -eq 0 ] && [ "$(count_color "$1" 80 14 710 16 80 80 80)" -ge 4800 ]
+  [ "$(shield_bar "$1")" -eq 0 ] && [ "$(count_colours "$1" "${SHIELD_BAR[@]}" "$SHIELD_EMPTY")" -ge 4800 ]
 }
 # The code entry shows two digits.
 two_digits() { slot_filled 1 "$1" && ! slot_filled 2 "$1"; }
 # The pause shows its blinking "PAUSE" in the middle (half of the time): its
 # 2300 white glyph pixels, where the veil leaves nothing else as bright.
-pause_shown() { [ "$(count_bright "$1" 320 275 160 48)" -gt 1500 ]; }
+pause_shown() { [ "$(count_bright "$1" 320 "$PAUSE_Y" 160 "$BANNER_SIZE")" -gt 1500 ]; }
 
 no_audio_case() {
   local name=no-sound-server quiet=$E2E_TMP/no-sound
@@ -77,8 +72,8 @@ close_in_menu() {
 close_in_code_entry() {
   local name=close-in-code-entry
   open_game "$name" || return 0
-  check "$name: the code entry opens" fault_open_code_entry
-  type_keys 0 6
+  check "$name: the code entry opens" open_code_entry
+  key 0 6
   check "$name: two digits are typed" await_screen "$name-1-code-entry" 3 two_digits
   close_game "$name"
 }
@@ -86,7 +81,7 @@ close_in_code_entry() {
 close_in_countdown() {
   local name=close-in-countdown
   open_game "$name" || return 0
-  check "$name: code 063000 starts the countdown" fault_start_code 063000
+  enter_code 063000 "$name: code 063000"
   # Screenshots through the first seconds of the countdown first, checked after.
   mark
   local shots=()
@@ -98,9 +93,9 @@ close_in_countdown() {
 close_in_pause() {
   local name=close-in-pause
   open_game "$name" || return 0
-  check "$name: code 063000 starts the countdown" fault_start_code 063000
+  enter_code 063000 "$name: code 063000"
   mark
-  at 5.0; type_keys p
+  at 5.0; key p
   check "$name: the round is paused" await_screen "$name-1-paused" 5 pause_shown
   close_game "$name"
 }
@@ -108,7 +103,7 @@ close_in_pause() {
 close_with_ship_destroyed() {
   local name=close-with-ship-destroyed
   open_game "$name" || return 0
-  check "$name: code 063000 starts the countdown" fault_start_code 063000
+  enter_code 063000 "$name: code 063000"
   # Left idle, the ship is worn down by enemy fire within some ten seconds of
   # play; the round restarts three seconds after it blows up.
   check "$name: enemy fire destroys the idle ship" await_screen "$name-1-destroyed" 45 ship_destroyed
@@ -119,22 +114,22 @@ window_keys_burst() {
   local name=window-keys-burst i f
   open_game "$name" || return 0
   check "$name: the menu shows" await_screen "$name-1-menu" 20 menu_shown
-  type_keys $(printf 'F11 %.0s' $(seq 20))
-  for i in 1 2 3 4; do key_down Alt_L; type_keys Return; key_up Alt_L; done
+  key $(printf 'F11 %.0s' $(seq 20))
+  for i in 1 2 3 4; do key_down Alt_L; key Return; key_up Alt_L; done
   sleep 0.5
   f=$(shot "$name-2-after-toggles")
-  check "$name: the game still draws after the toggles" [ "$(count_lit "$f" 0 0 800 600 20)" -gt 1000 ]
+  check "$name: the game still draws after the toggles" [ "$(count_bright "$f" 0 0 800 600 20)" -gt 1000 ]
   check "$name: Alt+Enter did not choose START GAME" menu_shown "$f"
-  check "$name: code 063000 still starts the countdown" fault_start_code 063000
+  enter_code 063000 "$name: code 063000 still"
   mark
   at 3.8; key_down f
   check "$name: a round is played with shots flying" await_screen "$name-3-play" 5 playing_and_firing
   key_up f
   # Minimising: without a window manager the window stays where it is.
-  type_keys F12
+  key F12
   sleep 0.5
   f=$(shot "$name-4-after-minimise")
-  check "$name: the game still draws after F12" [ "$(count_lit "$f" 0 0 800 600 20)" -gt 1000 ]
+  check "$name: the game still draws after F12" [ "$(count_bright "$f" 0 0 800 600 20)" -gt 1000 ]
   check "$name: the game keeps running after F12" game_running
   close_game "$name"
 }

@@ -6,7 +6,6 @@
 # round started with code 063000 and a little play with fire held, and end
 # with status 0 when its window is closed.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/faults_lib.sh"
 
 LANES=2
 CLIPS="sounds/ShieldUp.wav sounds/WeaponUp.wav sounds/WeaponDestroyed.wav sounds/Attention.wav

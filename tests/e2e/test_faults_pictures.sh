@@ -9,7 +9,6 @@
 # without the ship's image the shots still fly from where the ship would be. A
 # first session on undamaged files shows that these checks see the pictures.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/faults_lib.sh"
 
 LANES=2
 PICTURES="graphics/CorvaneGameStudio.png graphics/GameLogo.png graphics/CorvaneShip.png

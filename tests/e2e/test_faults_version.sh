@@ -7,7 +7,6 @@
 # right edge; an empty first line shows nothing. The game always keeps running
 # and ends with status 0 when its window is closed.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/faults_lib.sh"
 
 LANES=2
 VERSION_FILE=version/Version.txt
@@ -56,15 +55,10 @@ version_case() {
   dir=$(fault_assets)
   write_version "$dir" "$kind"
   log "--- version file: $kind"
-  if ! e2e_launch "$dir"; then
-    check "$name: the game opens its window" false
-    fault_stacks "$name"
-    fault_end_game "$name"
-    return 0
-  fi
+  fault_launch "$name" "$dir" || return 0
   check "$name: the game gets through the splash to the menu" await_screen "$name-1-menu" 20 menu_shown
   # The code entry leaves the corner free of the menu box's outline.
-  check "$name: the code entry opens" fault_open_code_entry
+  check "$name: the code entry opens" open_code_entry
   text=$(expected_text "$kind")
   case $kind in
     binary) shot "$name-2-corner" >/dev/null ;;

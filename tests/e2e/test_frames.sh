@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The frames the player sees, checked to the pixel at three window sizes: the
-# scripted session of frame_session.sh (splash, menu, code 076000, countdown,
+# scripted session of lib.sh (splash, menu, code 076000, countdown,
 # play with fire held and the ship moving, pause) against the pictures
 # committed in tests/e2e/frames/SIZE/. Whatever a frame skips drawing must
 # leave every pixel as it was. The clock steps with the frames, so the session
@@ -9,7 +9,6 @@
 # With CV_WRITE_FRAMES=1 it writes the pictures anew instead of checking them
 # (after a change meant to alter what is drawn; look at them before committing).
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/frame_session.sh"
 references="$CV_ROOT/tests/e2e/frames"
 probe=$(frame_probe_build "$E2E_TMP")
 e2e_start_x 1920x1080

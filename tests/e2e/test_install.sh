@@ -2,7 +2,6 @@
 # Installs the game into a temporary prefix and starts the installed launcher
 # from an unrelated folder: it must find its logo and its sounds.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/install_lib.sh"
 build=${CV_BUILD:-$(dirname "$E2E_GAME")}
 prefix="$E2E_TMP/prefix"
 

@@ -12,15 +12,8 @@ planet01_h=$(identify -format %h "$root/graphics/Planet01.png")
 planet02_h=$(identify -format %h "$root/graphics/Planet02.png")
 galaxy01_h=$(identify -format %h "$root/graphics/Galaxy01.png")
 
-# Colours that only one kind of object is drawn in.
-fighter_wings() { count_color "$1" 0 110 800 490 230 41 55; }   # RED, mostly fighter wings
-saucer_hulls() { count_color "$1" 0 110 800 490 45 29 100; }
-cruiser_hulls() { count_color "$1" 0 0 800 600 185 46 46; }
-gunship_hulls() { count_color "$1" 0 0 800 600 34 10 48; }
-plates() { count_color "$1" 0 110 800 490 80 80 80; }          # the plates' dark body at full opacity
+plates() { count_colours "$1" 0 110 800 490 "$DARKGRAY"; }  # the plates' dark body at full opacity
 music_level() { rms_band "$1" "$2" "$3" 300 4000; }             # melody and lead; the hum is far below
-
-new_game() { e2e_launch; wait_out_splash; }
 
 # A round from CODE in which the picture NAME (HEIGHT px tall) passes behind
 # the stars: found where its pass has brought it, at least FRACTION of it
@@ -53,11 +46,10 @@ picture_behind_stars() {
 fight_then_hold() {
   local until=$(( $(date +%s) + $1 ))
   key_down f
-  while [ "$(date +%s)" -lt "$until" ]; do key Left 0.7; key Right 0.7; done
+  while [ "$(date +%s)" -lt "$until" ]; do key Left:0.7 Right:0.7; done
   key_up f
   sleep 1
 }
-end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
 
 log "--- 000000: intro, countdown, fighters and saucers, Planet02, plates, music"
 new_game
@@ -67,17 +59,17 @@ at 0.8; intro1=$(shot 00-get-ready-a)
 at 1.6; intro2=$(shot 00-get-ready-b)
 at 2.9; count1=$(shot 00-countdown-a)
 at 3.3; count2=$(shot 00-countdown-b)
-at 7.4  # play began about 7.0 s after the mark
+await_play 15 7.4  # play begins about 7.0 s after the mark
 record_start 000000-audio
 mark
 at 1.5; early=$(shot 00-play-early)
 # Weave left and right without firing (bullet tips are white, like stars).
-key Left 0.8; key Right 1.6; key Left 1.0
+key Left:0.8 Right:1.6 Left:1.0
 at 6.6; later=$(shot 00-play-later)
 record_stop
-check "000000: GET READY! comes first" eval 'text_at "$intro1" "GET READY!" 48 255 270 || text_at "$intro2" "GET READY!" 48 255 270'
-check "000000: then the countdown" eval 'text_centred "$count1" "4" 80 240 || text_centred "$count2" "4" 80 240'
-check "000000: the HUD shows 000000 (nothing shot down)" eval 'text_at "$early" "000000" 18 90 72 || text_at "$later" "000000" 18 90 72'
+check "000000: GET READY! comes first" eval 'get_ready_shown "$intro1" || get_ready_shown "$intro2"'
+check "000000: then the countdown" eval 'countdown_shows "$count1" 4 || countdown_shows "$count2" 4'
+check "000000: the HUD shows 000000 (nothing shot down)" eval 'score_shown "$early" 000000 || score_shown "$later" 000000'
 check "000000: a formation of fighters arrives" [ "$(fighter_wings "$later")" -gt 500 ]
 check "000000: saucers sweep in after five seconds" [ "$(saucer_hulls "$later")" -gt 30 ]
 check "000000: the steel plates have faded in" [ "$(plates "$later")" -gt 2000 ]
@@ -113,7 +105,7 @@ volley=$(shot 03-volley)
 sleep 2.2
 cruiser=$(shot 03-cruiser)
 key_up f
-columns=$(convert "$volley" -crop 800x120+0+330 +repage -fill black +opaque "rgb(253,249,0)" -fill white -opaque "rgb(253,249,0)" \
+columns=$(convert "$volley" -crop 800x120+0+330 +repage -fill black +opaque "rgb(${YELLOW// /,})" -fill white -opaque "rgb(${YELLOW// /,})" \
   -scale 800x1! -threshold 1% -format '%c' histogram:info: | awk '/white/ {print $1+0}')
 log "yellow bullet columns just above the ship: $columns"
 check "040000: the guns fire three-shot volleys in a fan" [ "${columns:-0}" -ge 12 ]
@@ -130,7 +122,7 @@ new_game
 play_from 076000
 # Fight on while the gunship comes in (it enters 1.8 s into play).
 key_down f
-key Left 0.5; key Right 1.0; key Left 0.5
+key Left:0.5 Right:1.0 Left:0.5
 gunship1=$(shot 05-gunship-a)
 sleep 0.8
 gunship2=$(shot 05-gunship-b)
@@ -149,7 +141,7 @@ end_game 135000
 log "--- 147900 and 148000: the last saucers and plates"
 new_game
 play_from 147900
-key Left 1.0; key Right 2.0; key Left 1.0
+key Left:1.0 Right:2.0 Left:1.0
 sleep 2.5
 f=$(shot 07-below-148000)
 check "147900: the steel plates are there" [ "$(plates "$f")" -gt 1000 ]
@@ -157,7 +149,7 @@ check "147900: saucers still come" [ "$(saucer_hulls "$f")" -gt 30 ]
 end_game 147900
 new_game
 play_from 148000
-key Left 1.0; key Right 2.0; key Left 1.0
+key Left:1.0 Right:2.0 Left:1.0
 sleep 2.5
 f=$(shot 07-at-148000)
 check "148000: no steel plates any more" [ "$(plates "$f")" -eq 0 ]

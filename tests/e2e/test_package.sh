@@ -6,7 +6,6 @@
 # where the machine already has the game installed (which the scenario must
 # not disturb), into a throwaway root with dpkg --root.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/install_lib.sh"
 build=${CV_BUILD:-$(dirname "$E2E_GAME")}
 deb=$(ls "$build"/package/corvane-vandrel_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { log "no package in $build/package: it is built by the test package_build"; exit 1; }

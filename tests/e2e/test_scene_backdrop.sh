@@ -45,8 +45,8 @@ check "the planet enters from the top" both [ "$early_top" -gt 300 ] -- [ "$earl
 check "and drifts down" [ "$later_low" -gt 1000 ]
 # In front of the stars: no white star square shows on the planet's disc, while
 # the same rows beside it are full of stars.
-on_disc=$(count_color "$later" 520 10 130 50 255 255 255)
-beside=$(count_color "$later" 0 10 420 50 255 255 255)
+on_disc=$(count_colours "$later" 520 10 130 50 "255 255 255")
+beside=$(count_colours "$later" 0 10 420 50 "255 255 255")
 log "white star pixels: $on_disc on the planet, $beside beside it"
 check "the planet covers the stars" both [ "$on_disc" -le 3 ] -- [ "$beside" -gt 15 ]
 close_window
@@ -63,7 +63,7 @@ log "stars in the countdown: $slow px/s ($stars stars followed over $dt s)"
 mapfile -t huds < <(burst 4.6 6.0 06-play-hud)
 at 10.0; read -r fast dt stars < <(star_speed 05-racing-stars)
 log "stars after about 6 s of play: $fast px/s ($stars stars followed over $dt s)"
-check "the round runs at 076000 (the code was taken)" seen_in huds text_at "076000" 18 90 72
+check "the round runs at 076000 (the code was taken)" seen_in huds score_shown 076000
 check "the stars keep their normal pace in the countdown" in_range "$slow" 10 150
 check "the stars race after a few seconds of play at 076000" [ $((fast * 2)) -gt $((slow * 5)) ]
 close_window

@@ -5,25 +5,22 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_env
 
-# Yellow (the highlight) pixels in a menu row.
-yellow_in_row() { count_color "$1" 488 "$2" 300 34 253 249 0; }
-
 log "--- START GAME, pause, close"
 e2e_launch
 mark
 at 2.0; splash=$(shot 01-splash-studio)
 at 5.8; menu=$(shot 02-menu)
 check "the studio logo shows during the splash" [ "$(count_bright "$splash" 150 100 500 400)" -gt 2000 ]
-check "START GAME is highlighted in yellow" [ "$(yellow_in_row "$menu" 424)" -gt 150 ]
-check "INSERT CODE is white" [ "$(yellow_in_row "$menu" 472)" -eq 0 ]
-check "QUIT GAME sits centred in the menu box" text_centred "$menu" "QUIT GAME" 30 522 488 300
+check "START GAME is highlighted in yellow" [ "$(menu_row_yellow "$menu" 0)" -gt 150 ]
+check "INSERT CODE is white" [ "$(menu_row_yellow "$menu" 1)" -eq 0 ]
+check "QUIT GAME sits centred in the menu box" menu_entry_centred "$menu" "QUIT GAME" 2
 key Down
 f=$(shot 03-menu-down)
-check "Down moves the highlight to INSERT CODE" [ "$(yellow_in_row "$f" 472)" -gt 150 ]
+check "Down moves the highlight to INSERT CODE" [ "$(menu_row_yellow "$f" 1)" -gt 150 ]
 key Up
 key Escape
 f=$(shot 04-menu-escape)
-check "Escape in the menu changes nothing" [ "$(yellow_in_row "$f" 424)" -gt 150 ]
+check "Escape in the menu changes nothing" [ "$(menu_row_yellow "$f" 0)" -gt 150 ]
 mark  # the intro begins as Enter goes down: three seconds of GET READY!, then 4, 3, 2, 1
 start_game
 mapfile -t ready < <(burst 1.0 2.6 05-get-ready)
@@ -38,13 +35,13 @@ at 0.5; a=$(shot 09-paused-a)
 # least one shows it.
 mapfile -t paused < <(burst 0.6 2.1 09-paused)
 at 3.0; c=$(shot 10-still-paused)
-check "GET READY! is shown" seen_in ready text_at "GET READY!" 48 255 270
-check "the countdown starts at 4" seen_in fours text_centred "4" 80 240
-check "then 3" seen_in threes text_centred "3" 80 240
+check "GET READY! is shown" seen_in ready get_ready_shown
+check "the countdown starts at 4" seen_in fours countdown_shows 4
+check "then 3" seen_in threes countdown_shows 3
 check "the HUD shows SCORE" text_at "$playing" "SCORE" 18 20 72
 check "the HUD shows COINS" text_at "$playing" "COINS" 18 20 94
-check "the round starts at score 000000" text_at "$playing" "000000" 18 90 72
-check "PAUSE blinks in the middle" seen_in paused text_centred PAUSE 48 275
+check "the round starts at score 000000" score_shown "$playing" 000000
+check "PAUSE blinks in the middle" seen_in paused pause_centred
 check "the HUD is not dimmed by the pause" text_at "$a" "SCORE" 18 20 72
 # The spots on one kind of steel plate flicker even in a pause; they differ
 # from the plate by less than half of full brightness, while a star that moves
@@ -61,9 +58,9 @@ log "--- code 040000"
 e2e_launch
 wait_out_splash
 enter_code 040000
-check "an accepted code skips the intro: the countdown shows 4" seen_between 0 0.9 12-code-countdown text_centred "4" 80 240
+check "an accepted code skips the intro: the countdown shows 4" seen_between 0 0.9 12-code-countdown countdown_shows 4
 at 4.6; g=$(shot 13-code-playing)
-check "the HUD shows 040000" text_at "$g" "040000" 18 90 72
+check "the HUD shows 040000" score_shown "$g" 040000
 close_window
 check "closing the window in play ends with status 0" wait_exit 10
 

@@ -70,17 +70,12 @@ fan_of_shots() {
 # drawn over everything) shows a shield colour: the round is in play and the
 # ship intact. A destroyed ship's bar is all DARKGRAY, and the countdown of a
 # restart shows no bar.
-ship_intact() {
-  local f=$1
-  [ $(( $(count_color "$f" 90 20 10 4 102 191 255) + $(count_color "$f" 90 20 10 4 255 161 0) \
-        + $(count_color "$f" 90 20 10 4 230 41 55) )) -ge 30 ]
-}
+ship_intact() { [ "$(count_colours "$1" 90 20 10 4 "${SHIELD_LIT[@]}")" -ge 30 ]; }
 
 log "--- a round from code 040000"
 e2e_launch
 wait_out_splash
-enter_code 040000
-wait_countdown
+play_from 040000 4.95
 start=$(shot 01-playing)
 check "the ship starts at (400, 500)" ship_at "$start" 400 500
 

@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Checks of levels.py on a short raw recording of known levels."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RATE = 44100
+
+
+def levels(samples, window):
+    with tempfile.TemporaryDirectory() as d:
+        path = os.path.join(d, 'rec.raw')
+        with open(path, 'wb') as f:
+            f.write(struct.pack('<%dh' % len(samples), *samples))
+        out = subprocess.run([sys.executable, os.path.join(HERE, 'levels.py'), path, str(window)],
+                             check=True, capture_output=True, text=True).stdout
+    return [tuple(float(v) for v in line.split()) for line in out.splitlines()]
+
+
+class LevelsTest(unittest.TestCase):
+    def test_windows_of_silence_and_of_a_half_scale_square(self):
+        frames = RATE // 10  # 0.1 s of stereo frames
+        silence = [0, 0] * frames
+        square = [16384, -16384, -16384, 16384] * (frames // 2)
+        # A part window at the end is left out.
+        rows = levels(silence + square + [16384, 16384] * 100, 0.1)
+        self.assertEqual(len(rows), 2)
+        self.assertEqual(rows[0], (0.0, 0.0))
+        self.assertEqual(rows[1][0], 0.1)
+        self.assertAlmostEqual(rows[1][1], 0.5, places=5)
+
+    def test_a_level_in_one_channel_counts_over_both(self):
+        rows = levels([32767, 0] * (RATE // 10), 0.1)
+        self.assertAlmostEqual(rows[0][1], (32767 / 32768) / 2 ** 0.5, places=5)
+
+
+if __name__ == '__main__':
+    unittest.main()
