@@ -32,12 +32,11 @@ e2e_start_x 1920x1080 >/dev/null
 
 # Plays the scripted session: GAME DIR SIZE OUTDIR.
 session() { frame_session "$1" "$2" "$3" "$4" "$probe"; }
-differ() { frame_differ "$@"; }
 
 failures=0
 report() {
   local label=$1 a=$2 b=$3 where=$4 n m
-  read -r n m < <(differ "$a" "$b" "$where")
+  read -r n m < <(frame_differ "$a" "$b" "$where")
   echo "$label: $n pixels differ, by at most $m of 255"
 }
 
@@ -46,7 +45,7 @@ session "$base" "$work/src" 800x600 "$out/repeat-a"
 session "$base" "$work/src" 800x600 "$out/repeat-b"
 for f in "$out/repeat-a"/frame-*.ppm; do
   name=$(basename "$f" .ppm)
-  read -r n m < <(differ "$f" "$out/repeat-b/$name.ppm" "$out/repeat-$name.png")
+  read -r n m < <(frame_differ "$f" "$out/repeat-b/$name.ppm" "$out/repeat-$name.png")
   echo "repeat 800x600 $name: $n pixels differ"
   [ "$n" -eq 0 ] || failures=$((failures + 1))
 done

@@ -11,8 +11,8 @@ expect() {
 }
 # A black screen with rectangles drawn on it: NAME "COLOUR x0,y0 x1,y1"...
 screen() {
-  local f="$E2E_TMP/$1.png" draws=() spec; shift
-  for spec in "$@"; do draws+=(-fill "rgb(${spec%% *})" -draw "rectangle ${spec#* }"); done
+  local f="$E2E_TMP/$1.png" draws=() rect; shift
+  for rect in "$@"; do draws+=(-fill "rgb(${rect%% *})" -draw "rectangle ${rect#* }"); done
   convert -size 800x600 xc:black "${draws[@]}" -depth 8 "$f"
   echo "$f"
 }
