@@ -23,8 +23,13 @@ setup-test:
 setup-asan: setup-test
 	./scripts/fetch_raylib.sh --sanitize
 
+# CV_SYSTEM_RAYLIB=1 links the system's raylib instead of the one kept in third_party/.
+CV_SYSTEM_RAYLIB ?= 0
+export CV_SYSTEM_RAYLIB
+CMAKE_RAYLIB = -DCV_SYSTEM_RAYLIB=$(if $(filter 1,$(CV_SYSTEM_RAYLIB)),ON,OFF)
+
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=OFF $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel
 
 # Builds and starts the game (from the repository root, where its assets live).
@@ -34,14 +39,14 @@ run: build
 # The game, its module tests and its scenarios built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, against raylib built the same way.
 build-asan: setup-asan
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Builds and runs every test: module tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the end-to-end scenarios on the sanitized
 # real game (the install scenario on the plain build, which is what installs).
 test: build-asan
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
@@ -49,13 +54,13 @@ test: build-asan
 	./scripts/e2e.sh $(BUILD) -L install
 
 unit-test: setup-test
-	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit
 
 # The scenarios alone, on the sanitized game as in `make test`.
 e2e-test: build-asan
-	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
 	./scripts/e2e.sh $(BUILD) -L install
@@ -63,27 +68,27 @@ e2e-test: build-asan
 # Every module benchmark of the project, summed up in one table, then the real
 # game in the menu and in play, beside BENCH_BASE.
 bench: setup-test
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON >/dev/null
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
 	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
 
 # Paints and synthesizes the asset files anew.
 assets: setup
-	cmake -S . -B $(BUILD) -DCV_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD) -DCV_TESTS=OFF $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	./$(BUILD)/assetgen .
 
 # The hour-long in-process soak (108,000 frames at 30 per second) under
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make test` runs 20,000.
 soak: setup-asan
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak_test
 	CV_SOAK_FRAMES=108000 ./$(ASAN_BUILD)/soak_test
 
 # The real game played for ten minutes with random input, memory sampled.
 soak-real: setup-test
-	cmake -S . -B $(BUILD) -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target corvane-vandrel textref
 	./scripts/soak_real.sh $(BUILD)/corvane-vandrel 600
 
@@ -91,7 +96,7 @@ soak-real: setup-test
 # from another start code, checked for reports and leaks at every exit.
 SOAK_SECONDS ?= 1800
 soak-real-asan: setup-asan
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_GAME=ON -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target corvane-vandrel textref
 	./scripts/soak_real.sh $(ASAN_BUILD)/corvane-vandrel $(SOAK_SECONDS)
 

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds raylib (5.0 or later) as a static library with the SDL platform into
-# .deps/raylib/install, from Debian's source package of the unstable suite.
-# The archive address is taken from this machine's own apt sources, and apt runs
-# with a private configuration so that the machine's apt setup is not touched.
-# With --sanitize it builds the same source with AddressSanitizer and
-# UndefinedBehaviorSanitizer into .deps/raylib/install-asan instead, for the
-# sanitized game (CV_SANITIZE=ON with CV_GAME=ON).
+# Builds raylib as a static library from the source kept in the repository,
+# third_party/raylib/raylib_VERSION.orig.tar.gz (Debian's source tarball of
+# raylib 6.0), after checking it against third_party/raylib/SHA256SUMS. Nothing
+# is downloaded: a clone builds the same raylib on any day.
+#   fetch_raylib.sh              the SDL platform, into .deps/raylib/install
+#   fetch_raylib.sh --sanitize   the same with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer, into install-asan
+# A build whose source and settings have not changed is kept.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source_dir="$root/third_party/raylib"
 deps="$root/.deps/raylib"
 variant=plain
-[ "${1:-}" = "--sanitize" ] && variant=sanitize
+case "${1:-}" in
+  "") ;;
+  --sanitize) variant=sanitize ;;
+  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+esac
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
 # shapes then share one draw call, which makes every frame several times
@@ -26,71 +32,35 @@ if [ "$variant" = sanitize ]; then
   build_type=RelWithDebInfo
   prefix="$deps/install-asan"
 fi
-config=("-DCMAKE_C_FLAGS=$cflags")
-stamp="$prefix/.built-version"
-config_stamp="$prefix/.built-config"
+config=(-DPLATFORM=SDL "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
 
-if [ -f "$stamp" ] && [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$config_stamp" 2>/dev/null)" = "${config[*]}" ]; then
-  echo "raylib $(cat "$stamp") already built in $prefix"
+# The one tarball the checksums name, checked before anything is built from it.
+tarball_name=$(awk 'NR == 1 {print $2}' "$source_dir/SHA256SUMS")
+tarball="$source_dir/$tarball_name"
+[ -f "$tarball" ] || { echo "raylib's source $tarball is missing" >&2; exit 1; }
+( cd "$source_dir" && sha256sum --quiet --check SHA256SUMS ) || {
+  echo "raylib's source $tarball does not match third_party/raylib/SHA256SUMS" >&2
+  exit 1
+}
+checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
+
+stamp="$prefix/.built-from"
+wanted="$checksum ${config[*]}"
+if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
+  echo "raylib ($tarball_name) already built in $prefix"
   exit 0
 fi
 
-# The first archive URI of the machine's deb822 sources or classic sources.list.
-archive_uri() {
-  local f uri
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    uri=$(awk '/^URIs:/ {print $2; exit}' "$f")
-    if [ -n "$uri" ] && ! grep -q -- '-security' <<<"$uri"; then echo "$uri"; return; fi
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    uri=$(awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' /etc/apt/sources.list)
-    [ -n "$uri" ] && { echo "$uri"; return; }
-  fi
-  return 1
-}
-
-uri=$(archive_uri) || { echo "no Debian archive found in the apt sources" >&2; exit 1; }
-
-apt_dir="$deps/apt"
-mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
-cat > "$apt_dir/sources/unstable-src.sources" <<SRC
-Types: deb-src
-URIs: $uri
-Suites: sid
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-
-apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
-          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
-          -o APT::Sandbox::User=root -qq)
-
-echo "fetching raylib's source package"
-apt-get "${apt_opts[@]}" update
-( cd "$deps/src" && apt-get "${apt_opts[@]}" source --download-only raylib )
-
-dsc=$(ls "$deps/src"/raylib_*.dsc | sort -V | tail -n 1)
-version=$(awk '/^Version:/ {print $2; exit}' "$dsc")
-upstream=${version%%+*}; upstream=${upstream%%-*}
-major=${upstream%%.*}
-if [ "${major:-0}" -lt 5 ]; then
-  echo "raylib $version is older than 5.0" >&2
-  exit 1
-fi
-
-tarball=$(ls "$deps/src"/raylib_*.orig.tar.* | sort -V | tail -n 1)
 tree="$deps/src/tree-$variant"
-rm -rf "$tree"; mkdir -p "$tree"
+rm -rf "$tree" "$prefix"; mkdir -p "$tree"
 tar -xf "$tarball" -C "$tree" --strip-components=1
 
 build="$deps/build-$variant"
 rm -rf "$build"
-cmake -S "$tree" -B "$build" -DPLATFORM=SDL -DBUILD_SHARED_LIBS=OFF \
-  -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
+echo "building raylib ($tarball_name, $variant) into $prefix"
+cmake -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
 cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
 cmake --install "$build" > "$deps/install-$variant.log"
-echo "$version" > "$stamp"
-echo "${config[*]}" > "$config_stamp"
-echo "raylib $version built in $prefix"
+echo "$wanted" > "$stamp"
+echo "raylib built in $prefix"

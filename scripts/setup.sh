@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the game needs on a Debian 12 machine and builds raylib when no
-# system raylib of 5.0 or later is installed. With --test it also installs what
-# the tests need. Idempotent: with everything present it finishes in seconds.
+# Installs what the game needs on a Debian 12 machine and builds raylib from the
+# source kept in third_party/raylib. With --test it also installs what the
+# tests need. Idempotent: with everything present it finishes in seconds.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,10 +26,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# A system raylib of 5.0 or later is used as it is.
-if pkg-config --exists raylib 2>/dev/null && pkg-config --atleast-version=5.0 raylib 2>/dev/null \
-   && [ "$(pkg-config --variable=prefix raylib)" != "$root/.deps/raylib/install" ]; then
-  echo "using the system's raylib $(pkg-config --modversion raylib)"
+# The game is built and tested with the raylib kept in the repository; a
+# system raylib is used only when asked for (CV_SYSTEM_RAYLIB=1, which the
+# build's CMake option of the same name must match).
+if [ "${CV_SYSTEM_RAYLIB:-0}" = 1 ]; then
+  echo "using the system's raylib, as asked"
   exit 0
 fi
 "$root/scripts/fetch_raylib.sh"
