@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include <dlfcn.h>
 
 #include "audio/synth.h"
 #include "raylib.h"
+#include "shell/platform.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ constexpr const char *kCoinPath = "sounds/CoinSound.wav";
 
 // With no audio device the game runs silently and says so in this one line.
 constexpr const char *kSoundOffLine = "Corvane Vandrel: no audio device could be opened; sound is off\n";
-// The ALSA library that raylib's audio back end loads when no sound server
-// answers; its error printer writes dozens of lines while devices are probed.
-constexpr const char *kAlsaLibrary = "libasound.so.2";
-constexpr const char *kAlsaSetHandler = "snd_lib_error_set_handler";
 
 // Only the four keyboard arrows sound the movement blip, tested in this order.
 constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -411,21 +407,6 @@ void StopIfPlaying(Sound sound) {
     if (IsSoundPlaying(sound)) StopSound(sound);
 }
 
-// ALSA's error printer, replaced by one that prints nothing.
-void SilentAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-// Loads ALSA (where it is installed) ahead of raylib's audio back end and
-// silences its error printer; the back end then loads the same library with
-// the silent printer in place. The library stays loaded for the process.
-void QuietAlsaErrors() {
-    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
-    using SetHandler = int (*)(ErrorHandler);
-    void *alsa = dlopen(kAlsaLibrary, RTLD_NOW | RTLD_GLOBAL);
-    if (!alsa) return;
-    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, kAlsaSetHandler));
-    if (setHandler) setHandler(SilentAlsaError);
-}
-
 }  // namespace
 
 //----------------------------------------------------------------------------------
@@ -435,7 +416,7 @@ void QuietAlsaErrors() {
 // Opens the audio device, synthesizes the effects, loads the clips and sets
 // every volume.
 void Sounds_Init() {
-    QuietAlsaErrors();
+    Platform_QuietAudioErrors();
     InitAudioDevice();
     if (!IsAudioDeviceReady()) std::fputs(kSoundOffLine, stderr);
     activeWavPlaying = false;

@@ -3,7 +3,6 @@
 #include "shell/game1.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "audio/Level1Soundtrack.h"
@@ -25,6 +24,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
+#include "shell/platform.h"
 #include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
@@ -36,10 +36,6 @@ constexpr const char *kStudioLogoPath = "graphics/CorvaneGameStudio.png";
 constexpr const char *kGameLogoPath = "graphics/GameLogo.png";
 constexpr const char *kVersionPath = "version/Version.txt";
 constexpr const char *kDefaultVersionText = "Version unbekannt";
-// The windowing systems SDL may open the window on. Left to itself it would
-// fall back to an offscreen surface, and with no display the game would run
-// where nobody can see it.
-constexpr const char *kVideoDrivers = "x11,wayland";
 
 //----------------------------------------------------------------------------------
 // Global variables
@@ -106,7 +102,7 @@ void Game_InitModules() {
 // every module.
 bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
-    setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
+    Platform_ChooseVideoDriver();
     InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);
     if (!IsWindowReady()) return false;
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
