@@ -44,26 +44,25 @@ build-asan: setup-asan
 
 # Builds and runs every test: module tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the end-to-end scenarios on the sanitized
-# real game (the install scenario on the plain build, which is what installs).
+# real game (those labelled plain on the plain build: the installed game, and
+# the close request timed as a player meets it).
 test: build-asan
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
-	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
-	./scripts/e2e.sh $(BUILD) -L install
+	./scripts/e2e.sh $(ASAN_BUILD) $(BUILD)
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit
 
-# The scenarios alone, on the sanitized game as in `make test`.
+# The scenarios alone, as in `make test`.
 e2e-test: build-asan
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
-	./scripts/e2e.sh $(BUILD) -L install
+	./scripts/e2e.sh $(ASAN_BUILD) $(BUILD)
 
 # Every module benchmark of the project, summed up in one table, then the real
 # game in the menu and in play, beside BENCH_BASE.

@@ -45,7 +45,7 @@ if [ -n "$revision" ]; then
   game=$("$root/scripts/build_revision.sh" "$rev" "$work")
   names+=("$rev"); games+=("$game"); dirs+=("$work/src")
 fi
-gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$work/frame_probe.so" "$root/scripts/frame_probe.c" -ldl
+gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$work/frame_probe.so" "$root/scripts/frame_probe.c" -ldl -lX11
 
 # ---- The measurement ---------------------------------------------------------------
 
@@ -72,7 +72,7 @@ measure() {
 # Runs left and right until killed, fire held by the caller.
 run_left_and_right() {
   while :; do
-    for k in Left Right; do xdotool keydown "$k"; sleep 1.5; xdotool keyup "$k"; done
+    for k in Left Right; do key_down "$k"; sleep 1.5; key_up "$k"; done
   done
 }
 
@@ -98,7 +98,7 @@ for round in $(seq "$rounds"); do
     echo "${names[$i]} play $(measure)" >>"$results"
     shot "${names[$i]}-play-$round" >/dev/null
     kill "$mover"; wait "$mover" 2>/dev/null || true
-    xdotool keyup Left keyup Right keyup f
+    xdotool keyup Left keyup Right keyup f getmouselocation >/dev/null
     game_running || { log "${names[$i]} ended during the measurement"; exit 1; }
     close_window
     wait_exit 10 >/dev/null || { log "${names[$i]} did not close cleanly"; exit 1; }

@@ -18,7 +18,7 @@ game=$(readlink -f "$1")
 export CV_ARTIFACTS=${CV_ARTIFACTS:-$(dirname "$game")/artifacts}
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$game"
 sanitized=""
-[ -z "$(e2e_game_env "$game")" ] || sanitized=1
+[ -z "$(e2e_preloads "$game")" ] || sanitized=1
 if [ -n "$sanitized" ]; then seconds=${2:-1800}; else seconds=${2:-600}; fi
 session_seconds=${3:-300}
 e2e_start_env

@@ -1,13 +1,16 @@
 # The end-to-end scenarios' one library: a private X server (Xvfb) and a
-# PulseAudio null sink, the real game started from a folder, keys typed with
-# xdotool, screenshots, recordings and the checks made on them; the title menu
-# driven by what the screen shows; sessions on damaged asset files run in
-# lanes side by side; a player's first session with an installed game; one
-# scripted session played frame for frame with a stepped clock.
+# PulseAudio null sink, the real game played in sessions of frames (keys and
+# window actions at given frames on a clock that steps with the frames, the
+# frames to keep, and checks on what they show), recordings of what it plays,
+# sessions on damaged asset files run in lanes side by side, a player's first
+# session with an installed game, and the frames scenario's scripted session.
 # Source it from a scenario: `source "$(dirname "$0")/lib.sh"`.
 set -euo pipefail
 
 E2E_GAME=${1:-${E2E_GAME:-}}
+# A game given by a path is started from other folders too: the path is made
+# absolute (a bare name is looked up on the PATH).
+case $E2E_GAME in */*) E2E_GAME="$(cd "$(dirname "$E2E_GAME")" && pwd)/$(basename "$E2E_GAME")" ;; esac
 CV_ROOT=${CV_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_NAME=$(basename "$0" .sh)
@@ -19,12 +22,7 @@ E2E_WINDOW=""
 E2E_RECORD_PID=""
 E2E_FAILURES=0
 mkdir -p "$E2E_ARTIFACTS"
-rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.raw "$E2E_ARTIFACTS"/sanitizer.* "$E2E_ARTIFACTS"/crash-* 2>/dev/null || true
-
-# A failed check is taken for a timing miss, which the scenario runner
-# (run_scenario.sh) retries; a crash or a sanitizer report fails with 1 and is
-# never retried.
-E2E_TIMING_MISS=75
+rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.raw "$E2E_ARTIFACTS"/*.log "$E2E_ARTIFACTS"/sanitizer.* 2>/dev/null || true
 
 # The sanitized game (and textref) stop at the first report and write it into
 # the artefacts as sanitizer.PID; a segmentation fault or an abort is reported
@@ -39,8 +37,8 @@ export LSAN_OPTIONS="suppressions=$CV_ROOT/tests/e2e/lsan.supp:print_suppression
 # runs, which would leave them looking leaked, with stacks that no longer name
 # a library. Preloaded, it stays mapped to the end, and they stay reachable.
 # Only for a game built with the sanitizers (the runtime is then preloaded
-# first, as it must come first).
-e2e_game_env() {
+# first, as it must come first). Prints the preloads, space-separated.
+e2e_preloads() {
   local dri exe
   # A bare name is looked up on the PATH, as the shell will run it, never in
   # the current folder (which may hold another build's binary).
@@ -48,7 +46,7 @@ e2e_game_env() {
   readelf -d "$exe" 2>/dev/null | grep -q 'libasan' || return 0
   dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)
   [ -n "$dri" ] || return 0
-  echo "LD_PRELOAD=$(gcc -print-file-name=libasan.so) $dri"
+  echo "$(gcc -print-file-name=libasan.so) $dri"
 }
 
 log() { echo "[$E2E_NAME] $*"; }
@@ -69,7 +67,7 @@ e2e_crash_verdict() {
     head -n 40 "$f" | sed 's/^/    /'
   done < <(e2e_crashes)
   [ "$found" -eq 0 ] && return 0
-  log "a game crashed or a sanitizer reported a fault: failed, not a timing miss"
+  log "a game crashed or a sanitizer reported a fault: failed"
   exit 1
 }
 
@@ -93,27 +91,42 @@ e2e_cleanup() {
   [ -n "${E2E_PULSE_PID:-}" ] && kill "$E2E_PULSE_PID" 2>/dev/null || true
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$E2E_TMP"
+  [ -n "${CV_KEEP_TMP:-}" ] || rm -rf "$E2E_TMP"
   # Only the scenario's own shell gives the verdict, not its lanes.
   [ "$BASHPID" != "$$" ] || e2e_crash_verdict
 }
 trap e2e_cleanup EXIT
 
-# A check: prints what it checked; a failed check fails the scenario at its end.
+# ---- Checks ----------------------------------------------------------------------
+
+# A check: prints what it checked; a failed check fails the scenario at its
+# end (nothing is ever run again). A check made on a kept frame (see at_frame)
+# names the session and the frame, and keeps that frame as a screenshot.
 check() {
   local what=$1; shift
-  if "$@"; then log "ok: $what"; else log "FAILED: $what"; E2E_FAILURES=$((E2E_FAILURES + 1)); fi
+  if "$@"; then log "ok: $what"; return 0; fi
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+  if [ -n "${F:-}" ] && [ -f "$F" ]; then
+    local shot="$E2E_ARTIFACTS/${SESSION_NAME:-session}-frame-$E2E_AT_FRAME.png"
+    convert "$F" "$shot" 2>/dev/null || true
+    log "FAILED: $what (session ${SESSION_NAME:-?}, frame $E2E_AT_FRAME; screenshot $(basename "$shot"))"
+  else
+    log "FAILED: $what"
+  fi
 }
 finish() {
   e2e_crash_verdict
-  if [ "$E2E_FAILURES" -gt 0 ]; then log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ARTIFACTS"; exit "$E2E_TIMING_MISS"; fi
+  if [ "$E2E_FAILURES" -gt 0 ]; then log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ARTIFACTS"; exit 1; fi
   log "all checks passed; artefacts in $E2E_ARTIFACTS"
 }
 
 # Comparisons for checks (a check takes one command).
 between() { [ "$1" != none ] && [ "$1" -gt "$2" ] && [ "$1" -lt "$3" ]; }
+in_range() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }
 at_least_fraction() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+quieter_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+plus() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
 
 # ---- What the game draws where ------------------------------------------------------
 # Layout numbers and colours copied from the game, in this one place.
@@ -139,6 +152,27 @@ COUNTDOWN_SIZE=80 COUNTDOWN_Y=240
 GET_READY_X=255 GET_READY_Y=270 PAUSE_Y=275 BANNER_SIZE=48
 # The studio logo's "GAME STUDIO" line, where the game logo has nothing.
 STUDIO_LINE=(280 462 260 36)
+
+# ---- When the game shows what, in frames ---------------------------------------------
+# The game runs at 30 frames per second. A key pressed at frame N (as frame N
+# is presented) is seen by the game's next frame, N + 1, which shows its effect.
+
+FPS=30
+# The splash (four seconds of the studio logo, one of the game logo fading in)
+# gives way to the title menu at this frame.
+MENU_FRAME=152
+# START GAME chosen at frame N: "GET READY!" from N + 1 for three seconds,
+# then the countdown from N + INTRO_FRAMES + 1, then play.
+INTRO_FRAMES=90
+# The countdown shows 4, 3, 2 and 1 for a second each; play begins after it.
+COUNTDOWN_FRAMES=120
+# A code entered from frame N (see code_keys) is taken at this frame after N:
+# the countdown shows from the next.
+CODE_FRAMES=90
+# The round restarts this long after the ship has been destroyed.
+RESTART_FRAMES=90
+# SECONDS of play as frames.
+frames_in() { awk -v s="$1" -v fps="$FPS" 'BEGIN { printf "%d", s * fps + 0.5 }'; }
 
 # ---- X server and audio ----------------------------------------------------------
 
@@ -174,50 +208,11 @@ e2e_start_audio() {
 }
 
 # Both, as most scenarios need them.
-e2e_start_env() { e2e_start_x; e2e_start_audio; }
-
-# The scenarios' Python helpers, run by the system's Python (python3-xlib).
-xscreen() { /usr/bin/python3 "$E2E_LIB_DIR/xscreen.py" "$@"; }
+e2e_start_env() { e2e_start_x "$@"; e2e_start_audio; }
 
 # ---- The game ----------------------------------------------------------------------
 
-# Starts the game from a working directory (default: the repository root).
-# Core files are allowed, so that a crash leaves its stacks (crash_report).
-e2e_launch() {
-  local dir=${1:-$CV_ROOT}
-  E2E_GAME_DIR=$dir
-  local preload
-  preload=$(e2e_game_env "$E2E_GAME")
-  ( cd "$dir" && ulimit -c unlimited 2>/dev/null; exec env ${preload:+"$preload"} "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
-  E2E_GAME_PID=$!
-  for _ in $(seq 150); do
-    E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
-    [ -n "$E2E_WINDOW" ] && break
-    sleep 0.1
-  done
-  [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
-  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW)"
-}
-
-game_running() { kill -0 "$E2E_GAME_PID" 2>/dev/null; }
-
-# Keys pressed one after the other by a single xdotool: "Left" is held a
-# quarter of a second, "Left:0.6" for 0.6 s, so that the game's once-a-frame
-# poll sees each even when a frame runs long.
-key() {
-  local args=() k
-  for k in "$@"; do
-    [ "${k#*:}" != "$k" ] || k=$k:0.25
-    args+=(keydown "${k%%:*}" sleep "${k#*:}" keyup "${k%%:*}" sleep 0.12)
-  done
-  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-  xdotool "${args[@]}" 2>/dev/null || true
-}
-key_down() { xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true; xdotool keydown "$1"; }
-key_up() { xdotool keyup "$1"; }
-
-# Sends the window manager's close request (WM_DELETE_WINDOW).
-close_window() { xscreen close "$E2E_WINDOW"; }
+game_running() { [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
 # Keeps the stacks of the running game as the artefact NAME-stacks.txt.
 save_stacks() {
@@ -241,14 +236,14 @@ crash_report() {
   done
 }
 
-# Waits up to $2 seconds (default 10) for the game to end; succeeds on status 0.
+# Waits up to LIMIT seconds (default 10) for the game to end; succeeds on
+# status 0. A game that does not end has its stacks kept and is killed, so
+# that it cannot outlive the scenario.
 wait_exit() {
   local limit=${1:-10} status
-  for _ in $(seq $((limit * 10))); do game_running || break; sleep 0.1; done
+  for _ in $(seq $((limit * 20))); do game_running || break; sleep 0.05; done
   if game_running; then
-    # Its stacks kept for finding out where it stood, then killed, so that it
-    # cannot outlive the scenario and hold up its end.
-    log "the game did not end; killed"
+    log "the game did not end within $limit s; killed"
     save_stacks "not-ended-$(date +%H%M%S)"
     kill -9 "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
@@ -262,99 +257,267 @@ wait_exit() {
   [ "$status" -eq 0 ]
 }
 
-# Closes the window and checks that the game ends with status 0; WHAT names
-# the round in the check.
-end_game() { close_window; check "$1: the game closes with status 0" wait_exit 10; }
-
-# Renders a reference text (see textref.cpp); a textref built with the
+# Reference pictures of texts at SIZE (see textref.cpp), as binary PPMs:
+# `textrefs SIZE TEXT...` prints their paths, one a line. Each text is rendered
+# once per build folder and kept (textref-cache/ beside the artefacts); the
+# missing ones are rendered by one textref, which a textref built with the
 # sanitizers runs with the same preloads as the game.
-textref() {
-  local preload
-  preload=$(e2e_game_env "$E2E_TOOLS/textref")
-  env ${preload:+"$preload"} "$E2E_TOOLS/textref" "$@"
+textrefs() {
+  local size=$1 cache key text paths=() missing=() preload i; shift
+  cache="$(dirname "$E2E_ARTIFACTS")/textref-cache"
+  mkdir -p "$cache"
+  for text in "$@"; do
+    key=$(printf '%s\n%s' "$text" "$size" | md5sum | cut -c1-16)
+    paths+=("$cache/$key.ppm")
+    [ -s "$cache/$key.ppm" ] || missing+=("$text" "$cache/$key.$BASHPID.ppm")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    preload=$(e2e_preloads "$E2E_TOOLS/textref")
+    env ${preload:+LD_PRELOAD="$preload"} "$E2E_TOOLS/textref" "$size" "${missing[@]}" >/dev/null 2>&1 || return 1
+    # Renamed into place, as scenarios side by side share the cache.
+    for ((i = 1; i < ${#missing[@]}; i += 2)); do mv -f "${missing[$i]}" "${missing[$i]%.*.ppm}.ppm"; done
+  fi
+  printf '%s\n' "${paths[@]}"
+}
+textref() { textrefs "$2" "$1"; }
+
+# ---- Sessions of frames -----------------------------------------------------------
+# A session is one run of the real game with a scripted player: keys pressed
+# and held from one frame to another, window actions at given frames, and the
+# frames to keep. scripts/frame_probe.c, preloaded, steps the game's clock
+# 1/30 s per presented frame, so that the game runs as fast as the machine
+# allows and every run of a session shows the same frames; the checks come
+# afterwards, on the frames kept. A session ends with the window's close
+# request, and the game must end with status 0.
+#
+#   session NAME                 a new session
+#   press KEY N [LENGTH]         KEY down at frame N, up LENGTH frames later (3)
+#   hold KEY FROM TO             KEY down at frame FROM, up at frame TO
+#   type_at N KEY...             the keys one after the other from frame N,
+#                                six frames apart; NEXT_FRAME is the frame after
+#   code_keys N CODE             INSERT CODE chosen from the menu at frame N and
+#                                CODE typed and taken: the countdown shows from
+#                                COUNTDOWN_AT, play from PLAY_AT
+#   window_at N ACTION           close, minimise, restore or resize:WxH
+#   look NAME N                  keep frame N (whole) under NAME
+#   looks FROM TO STEP [X:Y:W:H] keep every STEP-th frame from FROM to TO, or
+#                                only the rectangle (frame_path / crop_path)
+#   play_session [DIR] [SIZE]    plays it from DIR (default the repository
+#                                root) in a window of SIZE, closed at END_AT
+#   at_frame N | at NAME         the frame that the checks that follow look
+#                                at, in $F
+
+# raylib's keys as xdotool names them, and their SDL scancodes.
+declare -A SCANCODE=([a]=4 [b]=5 [f]=9 [p]=19 [1]=30 [2]=31 [3]=32 [4]=33 [5]=34 [6]=35 [7]=36 [8]=37 [9]=38 [0]=39
+  [Return]=40 [Escape]=41 [BackSpace]=42 [F10]=67 [F11]=68 [F12]=69 [Right]=79 [Left]=80 [Down]=81 [Up]=82
+  [KP_Enter]=88 [KP_1]=89 [KP_2]=90 [KP_3]=91 [KP_4]=92 [KP_5]=93 [KP_6]=94 [KP_7]=95 [KP_8]=96 [KP_9]=97
+  [KP_0]=98 [Alt_L]=226 [Alt_R]=230)
+
+session() {
+  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" END_AT=""
+  declare -gA S_LOOKS=()
+  SESSION_DIR="$E2E_TMP/session-$1"
+  F="" E2E_AT_FRAME=""
+}
+# Remembers the last frame that the session scripts something at.
+s_reach() { [ "$1" -le "$S_LAST" ] || S_LAST=$1; }
+scancode() { [ -n "${SCANCODE[$1]:-}" ] || { log "no scancode for key $1"; return 1; }; echo "${SCANCODE[$1]}"; }
+hold() {
+  local code
+  code=$(scancode "$1")
+  S_KEYS+=("$2+$code" "$3-$code"); s_reach "$3"
+}
+press() { hold "$1" "$2" $(( $2 + ${3:-3} )); }
+type_at() {
+  local n=$1 k; shift
+  for k in "$@"; do press "$k" "$n"; n=$((n + 6)); done
+  NEXT_FRAME=$n
+}
+code_keys() {
+  local n=$1 code=$2 i
+  press Down "$n"
+  press Return $((n + 15))
+  for i in 0 1 2 3 4 5; do press "${code:$i:1}" $((n + 30 + 10 * i)); done
+  press Return $((n + CODE_FRAMES))
+  COUNTDOWN_AT=$((n + CODE_FRAMES + 1))
+  PLAY_AT=$((COUNTDOWN_AT + COUNTDOWN_FRAMES))
+}
+# START GAME chosen at frame N: sets INTRO_AT, COUNTDOWN_AT and PLAY_AT.
+start_game_at() {
+  press Return "$1"
+  INTRO_AT=$(($1 + 1))
+  COUNTDOWN_AT=$((INTRO_AT + INTRO_FRAMES))
+  PLAY_AT=$((COUNTDOWN_AT + COUNTDOWN_FRAMES))
+}
+window_at() { S_ACTIONS+=("$1:$2"); s_reach "$1"; }
+look() { S_LOOKS[$1]=$2; S_DUMPS+=("$2"); s_reach "$2"; }
+looks() { S_DUMPS+=("$1-$2/$3${4:+@$4}"); s_reach "$2"; }
+# From frame N on the clock runs in real time (for what must be heard).
+real_time_from() { S_REAL_FROM=$1; }
+
+frame_path() { echo "$SESSION_DIR/frame-$1.ppm"; }
+crop_path() { echo "$SESSION_DIR/crop-$1.ppm"; }
+# The kept frames FROM to TO, every STEP-th, as paths, one a line.
+frame_paths() { local n; for ((n = $1; n <= $2; n += $3)); do echo "$SESSION_DIR/${4:-frame}-$n.ppm"; done; }
+at_frame() { E2E_AT_FRAME=$1; F=$(frame_path "$1"); }
+at() { at_frame "${S_LOOKS[$1]}"; }
+# Checks that follow look at no frame.
+no_frame() { F="" E2E_AT_FRAME=""; }
+# Keeps a frame as a PNG artefact named SESSION-NAME.png and prints its path.
+keep_frame() {
+  local out="$E2E_ARTIFACTS/$SESSION_NAME-$2.png"
+  convert "$(frame_path "$1")" "$out"
+  echo "$out"
 }
 
-# ---- Scripted timing -----------------------------------------------------------------
+# Starts the session's game (from DIR, default the repository root; in a
+# window resized to SIZE after its first frame) with the probe preloaded, and
+# returns at once. Extra environment after the size, as env takes it
+# (-u NAME, NAME=VALUE). The session ends with a close request END_AT frames in (by default 15
+# frames after the last scripted frame).
+session_start() {
+  local dir=${1:-$CV_ROOT} size=${2:-}
+  if [ $# -ge 2 ]; then shift 2; else shift $#; fi
+  local preloads dumps
+  # END_AT=none: the session ends the game by itself (QUIT GAME).
+  END_AT=${END_AT:-$((S_LAST + 15))}
+  S_CLOSED=""
+  if [ "$END_AT" != none ]; then window_at "$END_AT" close; S_CLOSED=1; else END_AT=$S_LAST; fi
+  rm -rf "$SESSION_DIR"; mkdir -p "$SESSION_DIR"
+  E2E_GAME_DIR=$dir
+  preloads="$(e2e_preloads "$E2E_GAME") $(e2e_probe)"
+  dumps=$(IFS=,; echo "${S_DUMPS[*]}")
+  log "--- session $SESSION_NAME (${END_AT} frames)"
+  ( cd "$dir" && ulimit -c unlimited 2>/dev/null
+    exec env "$@" LD_PRELOAD="${preloads# }" CV_FIXED_CLOCK=1 ${S_REAL_FROM:+CV_REAL_CLOCK_FROM=$S_REAL_FROM} \
+      ${size:+CV_WINDOW_SIZE=$size} CV_KEY_SCRIPT="$(IFS=,; echo "${S_KEYS[*]}")" \
+      CV_WINDOW_SCRIPT="$(IFS=,; echo "${S_ACTIONS[*]}")" CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$SESSION_DIR" \
+      CV_FRAME_TIMES="$SESSION_DIR/times" CV_FRAME_COUNT_FILE="$SESSION_DIR/count" "$E2E_GAME" ) \
+    >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+}
+# Waits for the session's game to end (its frames run at the machine's pace:
+# allow a generous time for the sanitized game on a busy machine).
+# With CV_KEEP_FRAMES=DIR every session's kept frames are copied to
+# DIR/SCENARIO/SESSION, so that two runs can be compared file by file
+# (scripts/e2e_twice.sh).
+session_wait() {
+  local limit=$(( 30 + END_AT / 10 )) keep
+  check "$SESSION_NAME: the game ends with status 0${S_CLOSED:+ when its window is closed}" wait_exit "$limit"
+  cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$SESSION_NAME-game.log" 2>/dev/null || true
+  if [ -n "${CV_KEEP_FRAMES:-}" ]; then
+    keep="$CV_KEEP_FRAMES/${E2E_NAME%%/*}/$SESSION_NAME"
+    mkdir -p "$keep" && find "$SESSION_DIR" -maxdepth 1 -name '*.ppm' -exec cp {} "$keep/" \;
+  fi
+}
+play_session() { session_start "$@"; session_wait; }
 
-# `mark` starts a clock, `at S` waits until S seconds after it, so that slow
-# screenshots and checks do not shift what is seen when.
-mark() { E2E_T0=$(date +%s.%N); }
-mark  # a clock from the start, should a step that sets it fail
-at() {
-  local wait
-  wait=$(awk -v t0="$E2E_T0" -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + s - now; print (w > 0 ? w : 0) }')
-  sleep "$wait"
+# The probe, built once per scenario; prints its path.
+e2e_probe() {
+  local probe="$E2E_TMP/frame_probe.so"
+  [ -f "$probe" ] || gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$probe" \
+    "$CV_ROOT/scripts/frame_probe.c" -ldl -lX11
+  echo "$probe"
 }
 
-# ---- Screenshots ---------------------------------------------------------------------
+# Frames the running session's game has presented so far.
+frames_presented() { od -An -t u8 "$SESSION_DIR/count" 2>/dev/null | tr -d ' ' || echo 0; }
+# Waits (up to LIMIT seconds) until the running session's game has presented
+# frame N; fails if it ends or the time runs out first. (The frames come at the
+# machine's pace: allow for the sanitized game on a busy machine.)
+await_frame() {
+  local n=$1 limit=${2:-60} until
+  until=$(( $(date +%s) + limit ))
+  while [ "$(frames_presented)" -lt "$n" ]; do
+    game_running && [ "$(date +%s)" -lt "$until" ] || return 1
+    sleep 0.02
+  done
+}
+# The wall-clock time (seconds since the epoch) at which frame N was presented.
+frame_time() { awk -v n="$1" '$1 == n { print $2; exit }' "$SESSION_DIR/times"; }
 
-# Takes a screenshot into the artefacts (or into E2E_SHOT_DIR, for one that is
-# only looked at); prints its path.
+# ---- The game in real time -----------------------------------------------------
+# For what only real time shows (the pacing, a benchmark, a soak): the game on
+# its own clock, typed at through the X server as a player types.
+
+# Starts the game from a working directory (default: the repository root) and
+# waits for its window. Core files are allowed, so that a crash leaves its
+# stacks (crash_report).
+e2e_launch() {
+  local dir=${1:-$CV_ROOT} preloads
+  E2E_GAME_DIR=$dir
+  preloads=$(e2e_preloads "$E2E_GAME")
+  ( cd "$dir" && ulimit -c unlimited 2>/dev/null
+    exec env ${preloads:+LD_PRELOAD="$preloads${LD_PRELOAD:+ $LD_PRELOAD}"} "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  for _ in $(seq 150); do
+    E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
+    [ -n "$E2E_WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
+  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW)"
+}
+
+# Keys pressed one after the other by a single xdotool: "Left" is held a
+# quarter of a second, "Left:0.6" for 0.6 s, so that the game's once-a-frame
+# poll sees each even when a frame runs long. Each xdotool ends with a round
+# trip to the X server (getmouselocation): a client that hangs up right after
+# its last request can have it dropped unread.
+key() {
+  local args=() k
+  for k in "$@"; do
+    [ "${k#*:}" != "$k" ] || k=$k:0.25
+    args+=(keydown "${k%%:*}" sleep "${k#*:}" keyup "${k%%:*}" sleep 0.12)
+  done
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool "${args[@]}" getmouselocation >/dev/null 2>&1 || true
+}
+key_down() {
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown "$1" getmouselocation >/dev/null
+}
+key_up() { xdotool keyup "$1" getmouselocation >/dev/null; }
+
+# Sends the window manager's close request (WM_DELETE_WINDOW) from outside, as
+# a window manager does; prints the moment the X server took it.
+close_window() { /usr/bin/python3 "$E2E_LIB_DIR/xscreen.py" close "$E2E_WINDOW"; }
+
+# Takes a screenshot of the whole screen into the artefacts (or into
+# E2E_SHOT_DIR); prints its path.
 shot() {
   local f="${E2E_SHOT_DIR:-$E2E_ARTIFACTS}/$1.png"
   import -window root "$f" 2>/dev/null
   echo "$f"
 }
 
-# Moments that a busy machine may shift a little are caught by a burst of
-# screenshots: `burst FROM TO NAME [STEP]` takes one every STEP seconds
-# (default a fifth of a second) from FROM until TO seconds after the mark
-# (NAME-1.png, NAME-2.png, ... in the artefacts or E2E_SHOT_DIR) and prints
-# their paths, one a line. One process grabs them all from the X server.
-# Checks come afterwards, so that slow checks do not delay the screenshots of
-# the next moment.
-burst() { xscreen burst "$E2E_T0" "$1" "$2" "${4:-0.2}" "${E2E_SHOT_DIR:-$E2E_ARTIFACTS}/$3"; }
-# `seen_in LIST CMD ARGS...`: holds if `CMD SHOT ARGS...` holds for one of the
-# screenshots named in the array LIST.
-seen_in() {
-  local -n seen_list=$1
-  local f cmd=$2; shift 2
-  for f in "${seen_list[@]}"; do "$cmd" "$f" "$@" && return 0; done
-  return 1
-}
-# Both at once, for a single moment: `seen_between FROM TO NAME CMD ARGS...`.
-seen_between() {
-  local between_shots=()
-  mapfile -t between_shots < <(burst "$1" "$2" "$3")
-  shift 3
-  seen_in between_shots "$@"
-}
-
 # Looks at the screen until `test` holds for a screenshot (up to about `limit`
-# seconds, and while the game runs); with a NAME the last look is kept as that
-# artefact, its path left in AWAIT_SHOT. Succeeds if the test held.
-# `await_screen NAME|"" LIMIT TEST ARGS...`
+# seconds, and while the game runs): `await_screen LIMIT TEST ARGS...`.
 await_screen() {
-  local name=$1 limit=$2 until f ok=1; shift 2
+  local limit=$1 until f; shift
   until=$(($(date +%s) + limit))
   while :; do
     f=$(E2E_SHOT_DIR=$E2E_TMP shot look)
-    if "$@" "$f"; then ok=0; break; fi
-    [ "$(date +%s)" -lt "$until" ] && game_running || break
+    "$@" "$f" && return 0
+    [ "$(date +%s)" -lt "$until" ] && game_running || return 1
     sleep 0.1
   done
-  if [ -n "$name" ]; then
-    AWAIT_SHOT=$E2E_ARTIFACTS/$name.png
-    cp "$f" "$AWAIT_SHOT"
-  fi
-  return $ok
+}
+# The splash has given way to the title menu (START GAME highlighted).
+wait_out_splash() { check "the splash gives way to the title menu" await_screen 20 menu_shown; }
+# From the title menu, typed as a player types: INSERT CODE, the six digits of
+# CODE, Enter; then waits until play has begun (the HUD's shield bar shows).
+play_from() {
+  local code=$1
+  key Down Return
+  check "INSERT CODE opens the code entry" await_screen 5 code_entry_open
+  key "${code:0:1}" "${code:1:1}" "${code:2:1}" "${code:3:1}" "${code:4:1}" "${code:5:1}"
+  check "the six digits of $code show in their slots" await_screen 5 slot_filled 5
+  key Return
+  check "code $code starts a round: play begins after the countdown" await_screen 15 shield_bar_shown
 }
 
-# Star speed on screen now, in px/s: `star_speed NAME [GAP]`. Seven frames are
-# grabbed from the X server GAP seconds apart (default 0.05; slow stars need a
-# longer gap to move a whole pixel), the first and last kept as artefacts
-# NAME-a.png and NAME-b.png; see xscreen.py for how stars are followed. Prints
-# that speed, the time covered and the stars followed in all.
-star_speed() { xscreen star-speed "$E2E_ARTIFACTS/$1" "${2:-0.05}"; }
-
-# Polls the HUD's shield bar straight from the X server, ten times a second,
-# until, after having been lit, none of its segments is lit (the ship has just
-# been destroyed) or TIMEOUT seconds pass; then saves a screenshot as NAME.png.
-# Succeeds if the bar went dark. A ship already destroyed when the wait begins
-# does not count: the wait goes on through the restart to the next destruction.
-wait_shield_dark() { xscreen wait-dark "$1" "$E2E_ARTIFACTS/$2.png" 50 17 740 10 "${SHIELD_LIT[@]}"; }
-
-# ---- Reading screenshots: each helper runs a single convert ----------------------
+# ---- Reading frames: each helper runs a single convert ----------------------------
 
 # Pixels of exactly any of the colours ("r g b" each) in the rectangle x y w h.
 count_colours() {
@@ -384,22 +547,32 @@ count_coloured() {
     -compose multiply -composite -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Number of pixels that differ between two screenshots in the rectangle, by
-# more than `percent` of full brightness (default 8).
+# Number of pixels that differ between two frames in the rectangle, by more
+# than `percent` of full brightness (default 8).
 count_changed() {
   local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6 percent=${7:-8}
   convert "$a" "$b" -crop "${w}x${h}+${x}+${y}" +repage -compose difference -composite -colorspace Gray \
     -threshold "$percent%" -format '%[fx:int(mean*w*h+0.5)]' info: | tail -n 1
 }
 
-# Where a background picture stands in a screenshot: "y matched stars_on_top"
+# Where a background picture stands in a frame: "y matched stars_on_top"
 # (see imagepass.py).
 image_pass() { /usr/bin/python3 "$E2E_LIB_DIR/imagepass.py" "$@"; }
 
+# What frames.py reads from many frames at once.
+frames_py() { /usr/bin/python3 "$E2E_LIB_DIR/frames.py" "$@"; }
+# Star speed in px/s over kept frames FROM to TO, every STEP-th: prints
+# "speed seconds followed" (see frames.py).
+star_speed() {
+  local paths=()
+  mapfile -t paths < <(frame_paths "$1" "$2" "$3")
+  frames_py star-speed "$(awk -v s="$3" -v fps="$FPS" 'BEGIN { print s / fps }')" "${paths[@]}"
+}
+
 # Width in pixels of `text` in raylib's default font at `size`.
 text_width() {
-  local ref="$E2E_TMP/width-$RANDOM.png"
-  textref "$1" "$2" "$ref" >/dev/null 2>&1 && identify -format '%w' "$ref"
+  local ref
+  ref=$(textref "$1" "$2") && identify -format '%w' "$ref"
 }
 
 # Checks that `text` at `size` is drawn in white with its top-left corner at
@@ -407,9 +580,8 @@ text_width() {
 # little else is bright in its box (the game's texts are pure white; the
 # light grey of the plates does not count).
 text_at() {
-  local f=$1 text=$2 size=$3 x=$4 y=$5
-  local ref="$E2E_TMP/ref-$RANDOM.png"
-  textref "$text" "$size" "$ref" >/dev/null 2>&1 || { log "textref failed"; return 1; }
+  local f=$1 text=$2 size=$3 x=$4 y=$5 ref
+  ref=$(textref "$text" "$size") || { log "textref failed"; return 1; }
   local w h
   read -r w h < <(identify -format '%w %h' "$ref")
   convert "$f" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray ${E2E_TEXT_LEVELS:--threshold 90%} "$E2E_TMP/crop.png"
@@ -469,10 +641,8 @@ code_entry_open() { [ "$(count_colours "$1" 250 350 300 30 "$GRAY")" -gt 60 ]; }
 slot_filled() {
   [ "$(count_bright "$2" $((CODE_SLOT_X + CODE_SLOT_STEP * $1)) "$CODE_SLOT_Y" "$CODE_SLOT_W" "$CODE_SLOT_H")" -gt 20 ]
 }
-# Digits fill the slots from the left: six typed fill the last, none typed
-# leave the first empty.
-six_digits() { slot_filled 5 "$1"; }
-no_digits() { ! slot_filled 0 "$1"; }
+# The slots that show a digit, as their numbers run together ("" for none, "01" for two).
+filled_slots() { local i s=""; for i in 0 1 2 3 4 5; do ! slot_filled "$i" "$1" || s+=$i; done; echo "$s"; }
 
 # What the title menu shows: start, insert or quit (the highlighted entry),
 # entry (the code entry is open) or other (the splash or a round).
@@ -487,7 +657,6 @@ menu_state() {
   fi
 }
 state_is() { [ "$(menu_state "$2")" = "$1" ]; }
-state_is_not() { [ "$(menu_state "$2")" != "$1" ]; }
 # The title menu is up with START GAME highlighted, as it opens.
 menu_shown() { state_is start "$1"; }
 
@@ -495,6 +664,23 @@ menu_shown() { state_is start "$1"; }
 shield_bar() { count_colours "$1" "${SHIELD_BAR[@]}" "${SHIELD_LIT[@]}"; }
 # The HUD's shield bar, full, part or empty: its 30 segments, filled or grey.
 shield_bar_shown() { [ "$(count_colours "$1" "${SHIELD_BAR[@]}" "${SHIELD_LIT[@]}" "$SHIELD_EMPTY")" -ge 4500 ]; }
+# The inside of the shield bar's first segment (x 85 to 104, y 18 to 25): it
+# shows a shield colour while the ship has any shield left, dark grey once it
+# is destroyed, and nothing of the HUD in a countdown. The HUD is drawn over
+# everything, so no enemy passing under the bar can change it.
+FIRST_SEGMENT="90:20:10:4"
+# The ship has been destroyed: the shield bar's first segment is empty grey
+# (the segments fill from the left, so every other one is empty too).
+ship_destroyed() { [ "$(count_colours "$1" ${FIRST_SEGMENT//:/ } "$SHIELD_EMPTY")" -eq 40 ]; }
+# The first kept first segment, from FROM to TO every STEP-th frame (kept with
+# looks FROM TO STEP "$FIRST_SEGMENT"), that shows no shield colour after one
+# that did: prints its frame number, or fails.
+first_dark_frame() {
+  local paths=() dark
+  mapfile -t paths < <(frame_paths "$1" "$2" "$3" crop)
+  dark=$(frames_py first-dark "${SHIELD_LIT[@]}" -- "${paths[@]}") || return 1
+  dark=${dark##*/crop-}; echo "${dark%.ppm}"
+}
 # Yellow shot bodies in the 4-pixel column straight above the ship's start,
 # where only the middle shot of each volley flies (one body fills 48 pixels).
 shots_above_ship() { count_colours "$1" 398 150 4 310 "$YELLOW"; }
@@ -507,9 +693,10 @@ playing_and_firing() { [ "$(shots_above_ship "$1")" -ge 40 ] && shield_bar_shown
 # Lit pixels of the studio logo's "GAME STUDIO" line, counting those brighter
 # than PERCENT (default 5).
 studio_line() { count_bright "$1" "${STUDIO_LINE[@]}" "${2:-5}"; }
-# The studio logo's line is lit, also while the logo fades (a busy machine
-# can put every screenshot of a burst into a fade).
+# The studio logo's line is lit.
 studio_logo_shown() { [ "$(studio_line "$1" 20)" -gt 500 ]; }
+# The game still draws: a good part of the frame is lit.
+still_drawing() { [ "$(count_bright "$1" 0 0 800 600 20)" -gt 1000 ]; }
 
 # Colours that only one kind of enemy is drawn in.
 fighter_wings() { count_colours "$1" 0 110 800 490 "$RED"; }  # mostly fighter wings
@@ -519,8 +706,9 @@ gunship_hulls() { count_colours "$1" 0 0 800 600 "34 10 48"; }
 
 # ---- Audio recordings ------------------------------------------------------------------
 
+# Records what the sink plays into the artefact NAME.raw until record_stop.
 record_start() {
-  E2E_RECORD_FILE="$E2E_ARTIFACTS/$1.raw"
+  E2E_RECORD_FILE="$E2E_ARTIFACTS/$1.raw" E2E_RECORD_START=$(date +%s.%N)
   parec -d cvsink.monitor --format=s16le --rate=44100 --channels=2 >"$E2E_RECORD_FILE" 2>/dev/null &
   E2E_RECORD_PID=$!
   sleep 0.3
@@ -532,14 +720,17 @@ record_stop() {
   E2E_RECORD_PID=""
 }
 
-# Where S seconds after the mark lie in the last recording, in seconds from
-# its start. Counted back from its end, as parec may begin late on a busy machine.
-record_at() {
+# Where the moment TIME (seconds since the epoch) lies in the last recording,
+# in seconds from its start. Counted back from its end, as parec may begin
+# late on a busy machine.
+record_at_time() {
   local bytes
   bytes=$(stat -c %s "$E2E_RECORD_FILE")
-  awk -v n="$bytes" -v stop="$E2E_RECORD_STOP" -v t0="$E2E_T0" -v s="$1" \
-    'BEGIN { t = n / (44100 * 4) - (stop - (t0 + s)); printf "%.2f", (t > 0 ? t : 0) }'
+  awk -v n="$bytes" -v stop="$E2E_RECORD_STOP" -v t="$1" \
+    'BEGIN { r = n / (44100 * 4) - (stop - t); printf "%.2f", (r > 0 ? r : 0) }'
 }
+# Where frame N of the last session lies in the last recording.
+record_at_frame() { record_at_time "$(frame_time "$1")"; }
 
 # RMS level (0..1) of a stretch of a recording: file, start s, length s.
 rms_of() {
@@ -551,96 +742,66 @@ rms_band() {
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n trim "$2" "$3" sinc "$4-$5" stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
 
-# ---- Driving the title menu by what it shows --------------------------------------
+# ---- The states a game can be closed in -------------------------------------------
 
-# Holds `key` down until `test` holds for a look (up to about `limit` seconds),
-# then lets it go. The game sees a key only if one of its frames polls while
-# the key is down, and a busy machine can stretch a frame past a short press;
-# a key held until the screen shows its effect is seen, and seen once (holding
-# it does not press it again). Fails if the effect did not show.
-hold_until() {
-  local k=$1 limit=$2 status=0; shift 2
-  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-  xdotool keydown "$k" 2>/dev/null || true
-  await_screen "" "$limit" "$@" || status=1
-  xdotool keyup "$k" 2>/dev/null || true
-  sleep 0.15  # a frame sees the release before the same key goes down again
-  return $status
+# Every state of the game in which a player may close its window.
+CLOSE_STATES=(splash menu code-entry countdown play pause destroyed)
+
+# Left idle at 063000, the ship is worn down by enemy fire within some ten
+# seconds of play. Plays that once and sets DESTROYED_AT, the frame at which
+# the shield bar goes dark (the sessions repeat frame for frame); fails if it
+# does not.
+find_destruction() {
+  session find-destruction
+  code_keys $((MENU_FRAME + 10)) 063000
+  looks "$PLAY_AT" $((PLAY_AT + 25 * FPS)) 3 "$FIRST_SEGMENT"
+  play_session "$@"
+  no_frame
+  DESTROYED_AT=$(first_dark_frame "$PLAY_AT" $((PLAY_AT + 25 * FPS)) 3) || return 1
+  log "the idle ship is destroyed at frame $DESTROYED_AT"
 }
 
-# Waits until the splash has given way to the title menu (START GAME
-# highlighted), which it does after five seconds.
-wait_out_splash() { check "the splash gives way to the title menu" await_screen "" 20 menu_shown; }
-
-# From the menu: START GAME leads through the intro and the countdown.
-start_game() { key Return; }
-
-# From the title menu into the code entry (INSERT CODE): Down and Enter typed
-# in one go, as a player would; if the code entry is not open after that, the
-# highlight is moved from wherever it is, one held key at a time. Returns 1 if
-# the code entry did not open.
-open_code_entry() {
-  local f
-  await_screen "" 15 state_is_not other || return 1
-  if state_is start "$E2E_TMP/look.png"; then  # the look that ended the wait
-    key Down Return
-    await_screen "" 4 state_is entry && return 0
-  fi
-  for _ in 1 2 3 4 5 6; do
-    f=$(E2E_SHOT_DIR=$E2E_TMP shot look)
-    case $(menu_state "$f") in
-      entry) return 0 ;;
-      start) hold_until Down 5 state_is insert || true ;;
-      quit) hold_until Up 5 state_is insert || true ;;
-      insert) hold_until Return 5 state_is entry || true ;;
-      *) return 1 ;;
-    esac
-  done
-  state_is entry "$(E2E_SHOT_DIR=$E2E_TMP shot look)"
+# A new session (named STATE, or NAME) that brings the game into STATE and
+# keeps that frame as "state"; sets CLOSE_AT, the frame at which the state
+# shows (a second after the destruction for the state destroyed, which needs
+# DESTROYED_AT). `state_session STATE [NAME]`
+state_session() {
+  session "${2:-$1}"
+  case $1 in
+    splash) CLOSE_AT=45 ;;
+    menu) CLOSE_AT=$((MENU_FRAME + 20)) ;;
+    code-entry)
+      press Down $((MENU_FRAME + 10)); press Return $((MENU_FRAME + 25))
+      type_at $((MENU_FRAME + 40)) 0 6
+      CLOSE_AT=$((NEXT_FRAME + 5)) ;;
+    countdown) code_keys $((MENU_FRAME + 10)) 063000; CLOSE_AT=$((COUNTDOWN_AT + 40)) ;;
+    play)
+      code_keys $((MENU_FRAME + 10)) 063000
+      CLOSE_AT=$((PLAY_AT + 45))
+      hold f "$PLAY_AT" $((CLOSE_AT + 300)); hold Left $((PLAY_AT + 20)) $((CLOSE_AT + 300)) ;;
+    pause)
+      code_keys $((MENU_FRAME + 10)) 063000; press p $((PLAY_AT + 30))
+      # PAUSE shows in the first half of each second of the game's clock, which
+      # frame N draws at (N - 1) / 30 s.
+      CLOSE_AT=$((PLAY_AT + 40))
+      while (( (CLOSE_AT - 1) % FPS >= FPS / 3 )); do CLOSE_AT=$((CLOSE_AT + 1)); done ;;
+    destroyed) code_keys $((MENU_FRAME + 10)) 063000; CLOSE_AT=$((DESTROYED_AT + 30)) ;;
+  esac
+  look state "$CLOSE_AT"
 }
-
-# From the title menu into the countdown of a round started with `code`: the
-# code entry, the six digits typed in one go, then Enter held until the code
-# entry closes; the mark is set as Enter goes down, when the countdown's four
-# seconds begin. If a digit went missing, the slots are cleared and each
-# digit held until it shows in its slot (one that did not arrive is pressed
-# again). Returns 1 if the countdown was not reached.
-start_code() {
-  local code=$1 i arrived
-  open_code_entry || return 1
-  key "${code:0:1}" "${code:1:1}" "${code:2:1}" "${code:3:1}" "${code:4:1}" "${code:5:1}"
-  if ! await_screen "" 5 six_digits; then
-    # Backspace on an empty code entry does nothing.
-    key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-    await_screen "" 5 no_digits || return 1
-    for i in 0 1 2 3 4 5; do
-      arrived=1
-      for _ in 1 2 3; do
-        hold_until "${code:$i:1}" 5 slot_filled "$i" && { arrived=0; break; }
-      done
-      [ "$arrived" -eq 0 ] || return 1
-    done
-  fi
-  mark
-  hold_until Return 6 state_is_not entry  # Enter in the countdown does nothing
+# What the kept frame FILE of STATE shows.
+state_shown() {
+  local f=$2
+  case $1 in
+    splash) ! menu_shown "$f" && studio_logo_shown "$f" ;;
+    menu) menu_shown "$f" ;;
+    code-entry) [ "$(filled_slots "$f")" = 01 ] ;;
+    countdown) countdown_shows "$f" 3 ;;
+    play) shield_bar_shown "$f" && [ "$(count_colours "$f" 0 110 800 400 "$YELLOW")" -gt 100 ] ;;
+    pause) [ "$(count_bright "$f" 320 "$PAUSE_Y" 160 "$BANNER_SIZE")" -gt 1500 ] && pause_centred "$f" ;;
+    destroyed) ship_destroyed "$f" ;;
+  esac
 }
-# The same as a check: `enter_code CODE [WHAT]`, WHAT naming it in the check.
-enter_code() { check "${2:-code $1} starts the countdown" start_code "$1"; }
-
-# A round is in play: the HUD's shield bar shows (the countdown has none).
-# Waits for it up to LIMIT seconds (default 15) and then, if earlier, until
-# SECONDS after the mark.
-await_play() {
-  check "play begins: the HUD shows" await_screen "" "${1:-15}" shield_bar_shown
-  at "${2:-0}"
-}
-# Starts a round by code and waits out its countdown: play has begun on
-# return, and at least SECONDS (default 4.85, some 0.85 s into play) have
-# passed since Enter went down.
-play_from() { enter_code "$1"; await_play 15 "${2:-4.85}"; }
-
-# A new game taken to its title menu.
-new_game() { e2e_launch; wait_out_splash; }
 
 # ---- Sessions on damaged asset files ----------------------------------------------
 
@@ -656,108 +817,33 @@ fault_assets() {
 # Damages one file in place (see damage.py for the kinds).
 damage_file() { /usr/bin/python3 "$E2E_LIB_DIR/damage.py" "$1" "$2"; }
 
-# Ends a game that did not end by itself (after a failed check), so that the
-# next case starts alone; keeps its output beside the case's screenshots.
-fault_end_game() {
-  local name=$1
-  if [ -n "$E2E_GAME_PID" ]; then
-    cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
-    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
-    wait "$E2E_GAME_PID" 2>/dev/null || true
-    E2E_GAME_PID=""
-  fi
-}
-
-# Keeps the stacks of a game that is still running but not where it should
-# be (no window, or not ending), for finding out where it stands.
-fault_stacks() {
-  local name=$1
-  [ -n "$E2E_GAME_PID" ] && game_running || return 0
-  log "the game is still running"
-  save_stacks "$name"
-}
-
-# Starts the game in `dir` for the case `name`; if its window does not open,
-# fails the case, keeps what there is to know and returns 1.
-fault_launch() {
-  local name=$1 dir=$2
-  e2e_launch "$dir" && return 0
-  check "$name: the game opens its window" false
-  fault_stacks "$name"
-  fault_end_game "$name"
-  return 1
-}
-
-# Closes the window and checks that the game ends with status 0.
-fault_close() {
-  local name=$1 failed=$E2E_FAILURES
-  close_window 2>/dev/null || true
-  check "$name: closing the window ends the game with status 0" wait_exit 10
-  if [ "$E2E_FAILURES" -ne "$failed" ]; then
-    cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/$name-game.log" 2>/dev/null || true
-  fi
-}
-
-# One session on the game started in `dir`: the splash, the title menu, code
-# 063000 (the round's own loads: ship, coins, background pictures, enemies),
-# the countdown, about two seconds of play with fire held and the ship moved,
-# and closing the window. The screen is watched rather than timed where it can
-# be, so that a slow start-up or a busy machine moves the steps instead of
-# failing them. Leaves the screenshots FAULT_SPLASH (one at 2.5 s, or with
-# FAULT_WATCH_SPLASH=1 a dozen through the splash for `studio_seen`),
-# FAULT_MENU, FAULT_PLAY (fire held, the ship still at its start) and
-# FAULT_MOVED.
+# The session every asset case plays on the game started in DIR: the splash,
+# the title menu, code 063000 (the round's own loads: ship, coins, background
+# pictures, enemies), the countdown, two seconds of play with fire held, the
+# ship moved, and the close request; extra environment for the game as
+# NAME=VALUE after DIR. It keeps the frames splash (the studio logo at full
+# strength), menu, play (fire held, the ship still at its start) and moved,
+# and checks that the game gets through each stage.
+FAULT_SPLASH=60
 fault_session() {
-  local name=$1 dir=$2
-  log "--- $name (at ${SECONDS}s)"
-  FAULT_SPLASH=() FAULT_MENU="" FAULT_PLAY="" FAULT_MOVED=""
-  FAULT_SPLASH_KEPT=$E2E_ARTIFACTS/$name-1-splash.png
-  fault_launch "$name" "$dir" || return 0
-  mark
-  if [ "${FAULT_WATCH_SPLASH:-0}" = 1 ]; then
-    # Screenshots only, so as not to miss the studio logo's four seconds;
-    # they are looked at afterwards.
-    mapfile -t FAULT_SPLASH < <(E2E_SHOT_DIR=$E2E_TMP burst 0.45 5.4 splash 0.45)
-    cp "${FAULT_SPLASH[4]}" "$FAULT_SPLASH_KEPT" 2>/dev/null || true
-  else
-    at 2.5; FAULT_SPLASH=("$(shot "$name-1-splash")")
-  fi
-  at 5.0  # the splash lasts five seconds
-  check "$name: the game gets through the splash to the menu (START GAME highlighted in its box)" \
-    await_screen "$name-2-menu" 15 menu_shown
-  FAULT_MENU=$AWAIT_SHOT
-  enter_code 063000 "$name: code 063000"
-  # Fire is held from the countdown on; the ship fires from the first frame
-  # of play.
-  key_down f
-  mark
-  at 3.5
-  check "$name: a round is played with shots flying" await_screen "$name-3-play" 6 playing_and_firing
-  FAULT_PLAY=$AWAIT_SHOT
-  key Left:0.3 Up:0.2 Right:0.4 Down:0.2
-  FAULT_MOVED=$(shot "$name-4-moved")
-  key_up f
-  check "$name: the game keeps running through the round" game_running
-  fault_close "$name"
-}
-
-# The most studio-logo lettering in the session's splash screenshots; the
-# screenshot that shows it is kept. A screenshot counts if it shows the splash:
-# the bottom-right corner, where neither logo draws, is black (the menu has
-# stars there). One convert looks at all screenshots for each measure.
-studio_seen() {
-  local corners=() lines=() i best=0
-  read -ra corners < <(convert "${FAULT_SPLASH[@]}" -crop 200x80+600+520 +repage -colorspace Gray \
-    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
-  read -ra lines < <(convert "${FAULT_SPLASH[@]}" \
-    -crop "${STUDIO_LINE[2]}x${STUDIO_LINE[3]}+${STUDIO_LINE[0]}+${STUDIO_LINE[1]}" +repage -colorspace Gray \
-    -threshold 5% -format '%[fx:int(mean*w*h+0.5)] ' info:) || true
-  for i in "${!lines[@]}"; do
-    [ "${corners[$i]:-1}" -eq 0 ] && [ "${lines[$i]}" -gt "$best" ] || continue
-    best=${lines[$i]}
-    cp "${FAULT_SPLASH[$i]}" "$FAULT_SPLASH_KEPT"
-  done
-  echo "$best"
+  local name=$1 dir=$2 play
+  shift 2
+  session "$name"
+  look splash "$FAULT_SPLASH"
+  look menu "$MENU_FRAME"
+  code_keys 170 063000
+  play=$((PLAY_AT + 30))
+  hold f "$COUNTDOWN_AT" $((play + 30))
+  look play "$play"
+  type_at $((play + 10)) Left Up Right Down
+  look moved $((NEXT_FRAME + 5))
+  play_session "$dir" "" "$@"
+  at menu
+  check "$name: the game gets through the splash to the menu (START GAME highlighted in its box)" menu_shown "$F"
+  at play
+  check "$name: a round is played with shots flying" playing_and_firing "$F"
+  at moved
+  check "$name: the game keeps running through the round" shield_bar_shown "$F"
 }
 
 FAULT_DAMAGES="missing empty half header random"
@@ -777,12 +863,15 @@ logo_lettering() { count_coloured "$1" 150 80 500 190; }
 intact_case() {
   local name=intact dir
   dir=$(fault_assets)
-  FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir"
+  fault_session "$name" "$dir"
   rm -rf "$dir"
-  check "$name: the splash shows the studio logo" [ "$(studio_seen)" -gt 500 ]
-  check "$name: the menu shows the game logo's lettering" [ "$(logo_lettering "$FAULT_MENU")" -gt 3000 ]
-  check "$name: the menu box holds QUIT GAME" menu_entry_centred "$FAULT_MENU" "QUIT GAME" 2
-  check "$name: the ship is drawn at its start" [ "$(ship_pixels "$FAULT_PLAY")" -gt 40 ]
+  at splash
+  check "$name: the splash shows the studio logo" [ "$(studio_line "$F")" -gt 500 ]
+  at menu
+  check "$name: the menu shows the game logo's lettering" [ "$(logo_lettering "$F")" -gt 3000 ]
+  check "$name: the menu box holds QUIT GAME" menu_entry_centred "$F" "QUIT GAME" 2
+  at play
+  check "$name: the ship is drawn at its start" [ "$(ship_pixels "$F")" -gt 40 ]
 }
 
 # One file with one kind of damage, given as "path:damage": a whole session,
@@ -792,25 +881,26 @@ damaged_case() {
   name="$(basename "$file")-$damage"
   dir=$(fault_assets)
   damage_file "$dir/$file" "$damage"
-  case $file in
-    */CorvaneGameStudio.png) FAULT_WATCH_SPLASH=1 fault_session "$name" "$dir" ;;
-    *) fault_session "$name" "$dir" ;;
-  esac
+  fault_session "$name" "$dir"
   rm -rf "$dir"
   case $file in
     */GameLogo.png)
-      check "$name: the menu box still holds QUIT GAME" menu_entry_centred "$FAULT_MENU" "QUIT GAME" 2 ;;
+      at menu
+      check "$name: the menu box still holds QUIT GAME" menu_entry_centred "$F" "QUIT GAME" 2 ;;
   esac
   # A file cut to its first half might still decode in part; the others leave
   # an empty picture that draws nothing.
   [ "$damage" != half ] || return 0
   case $file in
     */CorvaneGameStudio.png)
-      check "$name: the splash shows no studio logo" [ "$(studio_seen)" -le 5 ] ;;
+      at splash
+      check "$name: the splash shows no studio logo" [ "$(studio_line "$F")" -le 5 ] ;;
     */GameLogo.png)
-      check "$name: the menu has no logo lettering" [ "$(logo_lettering "$FAULT_MENU")" -lt 50 ] ;;
+      at menu
+      check "$name: the menu has no logo lettering" [ "$(logo_lettering "$F")" -lt 50 ] ;;
     */CorvaneShip.png)
-      check "$name: no ship is drawn, while the shots fly from its place" [ "$(ship_pixels "$FAULT_PLAY")" -eq 0 ] ;;
+      at play
+      check "$name: no ship is drawn, while the shots fly from its place" [ "$(ship_pixels "$F")" -eq 0 ] ;;
   esac
 }
 
@@ -838,17 +928,11 @@ run_in_lanes() {
       FAULT_LANE_DONE=0
       trap 'echo "$E2E_FAILURES $FAULT_LANE_DONE" >"$parent/lane$lane.result"; e2e_cleanup' EXIT
       e2e_start_env
-      touch "$parent/lane$lane.ready"
       for ((c = lane; c < ${#cases[@]}; c += lanes)); do "$fn" "${cases[$c]}"; done
       FAULT_LANE_DONE=1
     ) &
     pids+=($!)
     E2E_LANE_PIDS="${E2E_LANE_PIDS:-} $!"
-    # The lanes start one after the other, each once the one before holds its servers.
-    for _ in $(seq 200); do
-      [ -e "$parent/lane$lane.ready" ] || ! kill -0 "$!" 2>/dev/null && break
-      sleep 0.1
-    done
   done
   wait "${pids[@]}" || true
   for ((lane = 0; lane < lanes; lane++)); do
@@ -864,34 +948,39 @@ run_in_lanes() {
 # ---- An installed game ---------------------------------------------------------------
 
 # Starts the installed game as $E2E_GAME from an empty folder, looks at the
-# splash and the menu, moves the menu's highlight to hear its blips, and closes
-# the window. `what` names the install in the checks and the artefacts.
+# splash and the menu, moves the menu's highlight to hear its blips (in real
+# time, from the menu on, so that they are heard as a player hears them) and
+# closes the window. `what` names the install in the checks and the artefacts.
 installed_game_session() {
-  local what=$1 elsewhere="$E2E_TMP/elsewhere-$1" menu level
+  local what=$1 elsewhere="$E2E_TMP/elsewhere-$1" level n
   mkdir -p "$elsewhere"
+  session "$what"
+  look splash "$FAULT_SPLASH"
+  look menu "$MENU_FRAME"
+  real_time_from "$MENU_FRAME"
+  n=$((MENU_FRAME + 15))
+  for _ in 1 2 3; do type_at "$n" Down Up; n=$((NEXT_FRAME + 6)); done
+  END_AT=$((n + 45))
   record_start "$what-audio"
-  e2e_launch "$elsewhere"
-  mark
-  check "the $what game shows its studio logo" seen_between 0.8 3.5 "$what-01-splash" studio_logo_shown
-  at 5.8; menu=$(shot "$what-02-menu")
-  check "the $what game shows its menu over the game logo" [ "$(menu_row_yellow "$menu" 0)" -gt 150 ]
-  mark
-  for _ in 1 2 3; do key Down Up; done
-  at 2.5
+  session_start "$elsewhere"
+  session_wait
   record_stop
-  level=$(rms_of "$E2E_RECORD_FILE" "$(record_at 0)" 2.5)
+  at splash
+  check "the $what game shows its studio logo" studio_logo_shown "$F"
+  at menu
+  check "the $what game shows its menu over the game logo" [ "$(menu_row_yellow "$F" 0)" -gt 150 ]
+  no_frame
+  level=$(rms_of "$E2E_RECORD_FILE" "$(record_at_frame $((MENU_FRAME + 15)))" 2.5)
   log "recorded level while moving the menu highlight: $level"
   check "the $what game plays its sounds" louder_than "$level" 0.002
-  close_window
-  check "the $what game closes with status 0" wait_exit 10
 }
 
 # ---- The scripted session -------------------------------------------------------
 # One scripted session of the real game, the same frame for frame on every
-# run: scripts/frame_probe.c, preloaded, steps the game's clock 1/30 s per
-# presented frame, presses keys at fixed frames and writes chosen frames out
-# as they are presented. The frames scenario checks them against the
-# committed pictures; scripts/compare_frames.sh compares two builds with it.
+# run: the probe steps the game's clock 1/30 s per presented frame, presses
+# keys at fixed frames and writes chosen frames out as they are presented.
+# The frames scenario checks them against the committed pictures;
+# scripts/compare_frames.sh compares two builds with it.
 
 # Frames written out: the studio logo fading in, the game logo, the menu, the
 # countdown, play with fire held and the ship moving, the pause.
@@ -908,7 +997,7 @@ FRAME_SIZES="800x600 1280x720 1920x1080"
 
 # Builds the probe into DIR and prints its path.
 frame_probe_build() {
-  gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$1/frame_probe.so" "$CV_ROOT/scripts/frame_probe.c" -ldl
+  gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$1/frame_probe.so" "$CV_ROOT/scripts/frame_probe.c" -ldl -lX11
   echo "$1/frame_probe.so"
 }
 
@@ -919,8 +1008,7 @@ frame_session() {
   local game=$1 dir=$2 size=$3 dump=$4 probe=$5 preload status
   mkdir -p "$dump"
   # A sanitized game keeps its own preloads, which must come first.
-  preload=$(e2e_game_env "$game")
-  preload=${preload#LD_PRELOAD=}
+  preload=$(e2e_preloads "$game")
   set +e
   ( cd "$dir" && exec env CV_FIXED_CLOCK=1 CV_WINDOW_SIZE="$size" CV_KEY_SCRIPT="$FRAME_KEYS" \
       CV_DUMP_FRAMES="$FRAME_DUMPS" CV_DUMP_DIR="$dump" CV_QUIT_FRAME="$FRAME_QUIT" \

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# What a player hears: in play the level music and the ship's engine hum; within
-# about a second of pausing, silence; and in a round started at 150000, where
-# the level has already faded its music out, the hum alone.
+# What a player hears, recorded from the sound server as it plays: in play the
+# level music and the ship's engine hum; within about a second of pausing,
+# silence; in a round started at 150000, where the level has already faded its
+# music out, the hum alone; and at 076000 the gunship's drone once it has come
+# in. Each round is reached on the stepped clock; from a second before play
+# the clock runs in real time, as sound does.
 source "$(dirname "$0")/lib.sh"
 e2e_start_env
 
@@ -16,6 +19,16 @@ band_level() {
 }
 music_level() { band_level "$1" "$2" "$3" 50 250-6000; }
 low_level() { band_level "$1" "$2" "$3" 20 60-170; }
+melody_level() { rms_band "$1" "$2" "$3" 300 4000; }  # melody and lead; the hum is far below
+# The band of the drone's deep tone (54 Hz, the strongest of its two): the
+# median level of its half seconds over a stretch (file, start s, length s), so
+# that the odd explosion does not count. The music's bass line plays there
+# too, so a round with the drone is compared with a round without it.
+drone_level() {
+  local band="$E2E_TMP/drone-band.raw"
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -t raw "$band" trim "$2" "$3" sinc -t 2 50-58
+  /usr/bin/python3 "$E2E_LIB_DIR/levels.py" "$band" 0.5 | sort -k2 -g | awk '{ v[NR] = $2 } END { print v[int((NR + 1) / 2)] }'
+}
 # Levels of a recording in 0.1 s windows ("start rms" lines); the optional
 # band (low-high Hz) is picked out first.
 window_levels() {
@@ -25,66 +38,90 @@ window_levels() {
   else
     cp "$file" "$levels"
   fi
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/levels.py" "$levels" 0.1
+  /usr/bin/python3 "$E2E_LIB_DIR/levels.py" "$levels" 0.1
 }
-# Start (s) of the first window louder than a level (file, level, band), or -1.
-first_sound() { window_levels "$1" "${3:-}" | awk -v level="$2" '$2 > level { print $1; found = 1; exit } END { if (!found) print -1 }'; }
-# End (s) of the last window louder than a level (file, level, band), or 0.
-last_sound() { window_levels "$1" "${3:-}" | awk -v level="$2" '$2 > level { end = $1 + 0.1 } END { printf "%.1f\n", end + 0 }'; }
-plus() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
-length_of() { sox -t raw -r 44100 -e signed -b 16 -c 2 "$1" -n stat 2>&1 | awk '/Length/ {print $3}'; }
-quieter_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+# End (s) of the last window before UNTIL s louder than a level (file, level,
+# until, band), or 0.
+last_sound() {
+  window_levels "$1" "${4:-}" | awk -v level="$2" -v until="$3" '$1 + 0.1 <= until && $2 > level { end = $1 + 0.1 } END { printf "%.1f\n", end + 0 }'
+}
 
-log "--- START GAME: play, then pause"
-e2e_launch
-wait_out_splash
-start_game
-mark  # the intro and the countdown take about seven seconds
-at 6.0; record_start 01-play-then-pause
-at 13.0; key p
-at 17.0; record_stop
-rec=$E2E_RECORD_FILE
-# Play begins about a second into the recording (later on a busy machine) and
-# the pause key goes down about 6.7 s into it. Once paused, the music stream
-# plays out what it holds (two blocks at most, 0.37 s) and the hum the rest of
-# its one-second loop.
-start=$(first_sound "$rec" 0.0003)
-music=$(music_level "$rec" "$(plus "$start" 0.3)" 3.0); low=$(low_level "$rec" "$(plus "$start" 0.3)" 3.0)
-music_end=$(last_sound "$rec" 0.001 250-6000)
-sound_end=$(last_sound "$rec" 0.0003)
-total=$(length_of "$rec")
-log "play sounds from ${start} s; RMS above 250 Hz $music, from 60 to 170 Hz $low"
-log "paused: the music ends at ${music_end} s, the last sound at ${sound_end} s of ${total} s recorded"
-check "play begins with sound" louder_than "$start" 0
+# Start (s) of the first window louder than a level (file, level), or -1.
+first_sound() { window_levels "$1" | awk -v level="$2" '$2 > level { print $1; found = 1; exit } END { if (!found) print -1 }'; }
+
+# Plays a round that SESSION_NAME's keys start. From a second before play the
+# clock runs in real time, and what the game plays is recorded from then on.
+# PLAY is where play begins in the recording: its first sound (the countdown
+# is silent), so that every moment is placed behind the same output delay as
+# the sound itself; seconds_in N is where frame N lies, by the frames' own
+# wall-clock times.
+play_and_record() {
+  real_time_from $((PLAY_AT - FPS))
+  session_start
+  check "$SESSION_NAME: the round comes a second before play" await_frame $((PLAY_AT - FPS)) 600
+  record_start "$SESSION_NAME-audio"
+  session_wait
+  record_stop
+  no_frame
+  REC=$E2E_RECORD_FILE
+  PLAY=$(first_sound "$REC" 0.0003)
+  log "play begins ${PLAY} s into the recording of $(awk -v n="$(stat -c %s "$REC")" 'BEGIN { printf "%.1f", n / 176400 }') s;" \
+    "the real-time clock began $(awk -v a="$(frame_time $((PLAY_AT - FPS)))" -v b="$E2E_RECORD_START" 'BEGIN { printf "%.2f", b - a }') s before the recording"
+  check "$SESSION_NAME: play begins with sound" louder_than "$PLAY" 0
+}
+seconds_in() { awk -v p="$PLAY" -v a="$(frame_time "$PLAY_AT")" -v b="$(frame_time "$1")" 'BEGIN { printf "%.2f", p + b - a }'; }
+
+session play-then-pause
+start_game_at $((MENU_FRAME + 10))
+pause=$((PLAY_AT + 6 * FPS))
+press p "$pause"
+END_AT=$((pause + 4 * FPS))
+play_and_record
+paused=$(seconds_in "$pause")
+music=$(music_level "$REC" "$(plus "$PLAY" 0.3)" 3.0); low=$(low_level "$REC" "$(plus "$PLAY" 0.3)" 3.0)
+melody=$(melody_level "$REC" "$(plus "$PLAY" 0.5)" 5)
+# Up to the close request: a game shutting down may click as it closes its
+# audio device.
+closed=$(seconds_in "$END_AT")
+music_end=$(last_sound "$REC" 0.001 "$closed" 250-6000)
+sound_end=$(last_sound "$REC" 0.0003 "$closed")
+log "play from ${PLAY} s of the recording: RMS above 250 Hz $music, from 60 to 170 Hz $low, from 300 Hz to 4 kHz $melody"
+log "paused at ${paused} s: the music ends at ${music_end} s, the last sound at ${sound_end} s (closed at ${closed} s)"
 check "the music is heard in play" louder_than "$music" 0.004
+check "the level's melody plays from the start of the level" louder_than "$melody" 0.01
 check "bass line and hum are heard in play" louder_than "$low" 0.005
-check "the music plays on until the pause" louder_than "$music_end" "$(plus "$start" 3.3)"
-check "the music stops at the pause" quieter_than "$music_end" "$(plus "$total" -2.5)"
+# Once paused, the music stream plays out what it holds (two blocks at most,
+# 0.37 s) and the hum the rest of its one-second loop.
+check "the music plays on until the pause" louder_than "$music_end" "$(plus "$paused" -0.3)"
+check "the music stops at the pause" quieter_than "$music_end" "$(plus "$paused" 1.0)"
 check "within about a second of the music the game falls silent" \
   quieter_than "$(plus "$sound_end" "-$music_end")" 1.15
-check "and stays silent" quieter_than "$sound_end" "$(plus "$total" -1.5)"
-close_window
-check "the game ends with status 0" wait_exit 10
+check "and stays silent" quieter_than "$sound_end" "$(plus "$paused" 2.2)"
 
-log "--- code 150000: no music"
-e2e_launch
-wait_out_splash
-enter_code 150000
-mark  # the countdown takes four seconds
-at 3.0; record_start 02-play-at-150000
-at 10.0; record_stop
-rec=$E2E_RECORD_FILE
-start=$(first_sound "$rec" 0.0003)
-total=$(length_of "$rec")
-from=$(plus "$start" 0.2)
-music=$(music_level "$rec" "$from" 2.0); low=$(low_level "$rec" "$from" 2.0); all=$(rms_of "$rec" "$from" 2.0)
-log "play sounds from ${start} s of ${total} s; RMS above 250 Hz $music, from 60 to 170 Hz $low, in all $all"
-check "play begins with sound, two seconds of it recorded" \
-  eval 'louder_than "$start" 0 && louder_than "$total" "$(plus "$start" 2.3)"'
-check "no music plays" quieter_than "$music" 0.001
-check "the engine hum is heard" louder_than "$low" 0.002
-check "the hum is about all there is to hear" louder_than "$low" "$(awk -v a="$all" 'BEGIN { print 0.9 * a }')"
-close_window
-check "the game ends with status 0" wait_exit 10
+session play-at-150000
+code_keys $((MENU_FRAME + 10)) 150000
+END_AT=$((PLAY_AT + 7 * FPS))
+play_and_record
+music=$(music_level "$REC" "$(plus "$PLAY" 0.2)" 2.0); low=$(low_level "$REC" "$(plus "$PLAY" 0.2)" 2.0)
+all=$(rms_of "$REC" "$(plus "$PLAY" 0.2)" 2.0); melody=$(melody_level "$REC" "$(plus "$PLAY" 0.5)" 6)
+log "play from ${PLAY} s: RMS above 250 Hz $music, from 60 to 170 Hz $low, in all $all; from 300 Hz to 4 kHz $melody"
+check "150000: no music plays" quieter_than "$music" 0.001
+check "150000: nor any melody" quieter_than "$melody" 0.003
+check "150000: the engine hum is heard" louder_than "$low" 0.002
+check "150000: the hum is about all there is to hear" louder_than "$low" "$(awk -v a="$all" 'BEGIN { print 0.9 * a }')"
+
+# The gunship sets out 1.8 s into play at 076000 (it comes into view about a
+# second later), and its drone with it; at 075000 no gunship comes, and the
+# music plays the same notes at the same time into play.
+for code in 075000 076000; do
+  session "round-at-$code"
+  code_keys $((MENU_FRAME + 10)) "$code"
+  END_AT=$((PLAY_AT + 8 * FPS))
+  play_and_record
+  level=$(drone_level "$REC" "$(plus "$PLAY" 2.5)" 5)
+  log "$code: the 54 Hz band from 2.5 s into play: $level"
+  eval "drone_$code=$level"
+done
+check "076000: the gunship's drone is heard" louder_than "$drone_076000" "$(awk -v q="$drone_075000" 'BEGIN { print q * 1.8 + 0.001 }')"
 
 finish

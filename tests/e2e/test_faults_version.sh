@@ -54,22 +54,24 @@ version_case() {
   name="version-$kind"
   dir=$(fault_assets)
   write_version "$dir" "$kind"
-  log "--- version file: $kind"
-  fault_launch "$name" "$dir" || return 0
-  check "$name: the game gets through the splash to the menu" await_screen "$name-1-menu" 20 menu_shown
+  session "$name"
+  look menu "$MENU_FRAME"
   # The code entry leaves the corner free of the menu box's outline.
-  check "$name: the code entry opens" open_code_entry
+  press Down $((MENU_FRAME + 10))
+  press Return $((MENU_FRAME + 25))
+  look corner $((MENU_FRAME + 40))
+  play_session "$dir"
+  rm -rf "$dir"
+  at menu
+  check "$name: the game gets through the splash to the menu" menu_shown "$F"
+  at corner
+  check "$name: the code entry opens" code_entry_open "$F"
   text=$(expected_text "$kind")
   case $kind in
-    binary) shot "$name-2-corner" >/dev/null ;;
-    empty-first-line)
-      check "$name: the corner shows no version text" await_screen "$name-2-corner" 5 corner_empty ;;
-    *)
-      check "$name: the corner shows \"$text\"" await_screen "$name-2-corner" 8 corner_shows "$text" ;;
+    binary) keep_frame "${S_LOOKS[corner]}" corner >/dev/null ;;
+    empty-first-line) check "$name: the corner shows no version text" corner_empty "$F" ;;
+    *) check "$name: the corner shows \"$text\"" corner_shows "$text" "$F" ;;
   esac
-  check "$name: the game keeps running" game_running
-  fault_close "$name"
-  rm -rf "$dir"
 }
 
 cases=(missing empty crlf lf no-line-end long-line binary empty-first-line)

@@ -66,31 +66,40 @@ fan_of_shots() {
     }'
 }
 
-# The first segment of the shield bar (at x 85 to 104, y 18 to 25; the HUD is
-# drawn over everything) shows a shield colour: the round is in play and the
-# ship intact. A destroyed ship's bar is all DARKGRAY, and the countdown of a
-# restart shows no bar.
-ship_intact() { [ "$(count_colours "$1" 90 20 10 4 "${SHIELD_LIT[@]}")" -ge 30 ]; }
+# The first segment of the shield bar shows a shield colour: the round is in
+# play and the ship intact.
+ship_intact() { [ "$(count_colours "$1" ${FIRST_SEGMENT//:/ } "${SHIELD_LIT[@]}")" -ge 30 ]; }
 
-log "--- a round from code 040000"
-e2e_launch
-wait_out_splash
-play_from 040000 4.95
-start=$(shot 01-playing)
-check "the ship starts at (400, 500)" ship_at "$start" 400 500
-
-key_down f
-firing=()
-for name in 02-firing-a 02-firing-b 02-firing-c 02-firing-d; do
-  sleep 0.25
-  firing+=("$(shot "$name")")
+session 040000
+code_keys $((MENU_FRAME + 10)) 040000
+start=$((PLAY_AT + 28))
+look playing "$start"
+hold f $((start + 2)) $((start + 34))
+for k in 1 2 3 4; do look "firing-$k" $((start + 2 + 8 * k)); done
+# The ship flies to each edge in turn: the key is held half a second longer
+# than the ship needs from where it is (300 px/s), with fire held to clear the
+# way; three frames a fifth of a second apart are kept at the end of each
+# flight, as an explosion drawn over the ship can hide it for a moment.
+flights=("Left 25 500 left" "Right 775 500 right" "Down 775 555 down" "Up 775 60 up")
+n=$((start + 60)) x=400 y=500
+for flight in "${flights[@]}"; do
+  read -r k ex ey name <<<"$flight"
+  hold=$(frames_in "$(awk -v d=$(( (ex > x ? ex - x : x - ex) + (ey > y ? ey - y : y - ey) )) 'BEGIN { print d / 300 + 0.5 }')")
+  hold f "$n" $((n + hold))
+  hold "$k" "$n" $((n + hold))
+  for j in 0 1 2; do look "$name-$j" $((n + hold + 6 * j)); done
+  n=$((n + hold + 20)) x=$ex y=$ey
 done
-key_up f
-# The most shots seen on each line in one screenshot.
+play_session
+
+at playing
+check "the ship starts at (400, 500)" ship_at "$F" 400 500
+# The most shots seen on each line in one frame.
 left=0 centre=0 right=0 first=""
-for f in "${firing[@]}"; do
-  read -r l c r o < <(fan_of_shots "$f")
-  log "$(basename "$f" .png): $l shots on the -18 degree line, $c straight up, $r on the +18 degree line, $o elsewhere"
+for k in 1 2 3 4; do
+  at "firing-$k"
+  read -r l c r o < <(fan_of_shots "$F")
+  log "frame $E2E_AT_FRAME: $l shots on the -18 degree line, $c straight up, $r on the +18 degree line, $o elsewhere"
   left=$((l > left ? l : left)) centre=$((c > centre ? c : centre)) right=$((r > right ? r : right))
   [ -n "$first" ] || first=$o
 done
@@ -103,56 +112,25 @@ check "and at +18 degrees, volley after volley" [ "$right" -ge 2 ]
 # level, or a hit may lower it; the first volleys are surely of level 3.
 check "the first volleys have three shots: none on other lines" [ "$first" -eq 0 ]
 
-# Waits (up to 40 s) for the round to restart after the ship was destroyed:
-# three seconds, then the countdown, then the ship shows again at (400, 500).
-wait_restart() {
-  local i
-  for i in $(seq 60); do
-    sleep 0.2
-    ship_exactly_at "$(shot restart)" 400 500 && return 0
+# The ship at (x, y) in one of the three frames kept at the end of a flight.
+ship_reached() {
+  local name=$1 x=$2 y=$3 j
+  for j in 0 1 2; do
+    at "$name-$j"
+    ship_exactly_at "$F" "$x" "$y" && return 0
   done
-  return 1
+  at "$name-0"
+  ship_at "$F" "$x" "$y"
 }
+for flight in "${flights[@]}"; do
+  read -r k ex ey name <<<"$flight"
+  at "$name-0"
+  check "the ship is still in play after flying $name" ship_intact "$F"
+  case $name in
+    left | right) what="$k stops the ship at x $ex" ;;
+    *) what="$k stops the ship at y $ey" ;;
+  esac
+  check "$what" ship_reached "$name" "$ex" "$ey"
+done
 
-# The ship flies to one edge: the key is held half a second longer than the
-# ship needs from where it is, with fire held to clear the way. The enemies
-# of this part of the level can destroy the ship; then the flight is tried
-# again from (400, 500) as soon as the round has restarted.
-sx=400 sy=500
-to_edge() {
-  local k=$1 name=$2 what=$5 ex ey f attempt hold
-  for attempt in 1 2 3; do
-    f=$(shot "$name-before-$attempt")
-    if ! ship_intact "$f" || ! ship_exactly_at "$f" "$sx" "$sy"; then
-      log "the ship is not in play at ($sx, $sy); waiting for the round to restart"
-      wait_restart || break
-      sx=400 sy=500
-    fi
-    ex=$3 ey=$4
-    [ "$ex" = x ] && ex=$sx
-    [ "$ey" = y ] && ey=$sy
-    hold=$(awk -v x="$ex" -v sx="$sx" -v y="$ey" -v sy="$sy" \
-      'BEGIN { d = (x > sx ? x - sx : sx - x) + (y > sy ? y - sy : sy - y); print d / 300 + 0.5 }')
-    key_down f; key_down "$k"; sleep "$hold"
-    f=$(shot "$name-$attempt"); key_up "$k"; key_up f
-    if ship_intact "$f"; then
-      # An explosion drawn over the ship can hide it for a moment: the ship
-      # stays where it is, so two more looks are allowed.
-      ship_exactly_at "$f" "$ex" "$ey" || { sleep 0.2; f=$(shot "$name-$attempt-again"); }
-      ship_exactly_at "$f" "$ex" "$ey" || { sleep 0.2; f=$(shot "$name-$attempt-again"); }
-      check "$what" ship_at "$f" "$ex" "$ey"
-      sx=$ex sy=$ey
-      return 0
-    fi
-    log "the ship was destroyed on the way"
-  done
-  check "$what (the ship survives the flight)" false
-}
-to_edge Left 03-left 25 y "Left stops the ship at x 25"
-to_edge Right 04-right 775 y "Right stops the ship at x 775"
-to_edge Down 05-down x 555 "Down stops the ship at y 555"
-to_edge Up 06-up x 60 "Up stops the ship at y 60"
-
-close_window
-check "the game ends with status 0" wait_exit 10
 finish
