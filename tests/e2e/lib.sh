@@ -492,29 +492,36 @@ shot() {
 }
 
 # Looks at the screen until `test` holds for a screenshot (up to about `limit`
-# seconds, and while the game runs): `await_screen LIMIT TEST ARGS...`.
+# seconds, and while the game runs); with a NAME the last look is kept as that
+# artefact, its path left in AWAIT_SHOT. Succeeds if the test held.
+# `await_screen NAME|"" LIMIT TEST ARGS...`
 await_screen() {
-  local limit=$1 until f; shift
+  local name=$1 limit=$2 until f ok=1; shift 2
   until=$(($(date +%s) + limit))
   while :; do
     f=$(E2E_SHOT_DIR=$E2E_TMP shot look)
-    "$@" "$f" && return 0
-    [ "$(date +%s)" -lt "$until" ] && game_running || return 1
+    if "$@" "$f"; then ok=0; break; fi
+    [ "$(date +%s)" -lt "$until" ] && game_running || break
     sleep 0.1
   done
+  if [ -n "$name" ]; then
+    AWAIT_SHOT=$E2E_ARTIFACTS/$name.png
+    cp "$f" "$AWAIT_SHOT"
+  fi
+  return $ok
 }
 # The splash has given way to the title menu (START GAME highlighted).
-wait_out_splash() { check "the splash gives way to the title menu" await_screen 20 menu_shown; }
+wait_out_splash() { check "the splash gives way to the title menu" await_screen "" 20 menu_shown; }
 # From the title menu, typed as a player types: INSERT CODE, the six digits of
 # CODE, Enter; then waits until play has begun (the HUD's shield bar shows).
 play_from() {
   local code=$1
   key Down Return
-  check "INSERT CODE opens the code entry" await_screen 5 code_entry_open
+  check "INSERT CODE opens the code entry" await_screen "" 5 code_entry_open
   key "${code:0:1}" "${code:1:1}" "${code:2:1}" "${code:3:1}" "${code:4:1}" "${code:5:1}"
-  check "the six digits of $code show in their slots" await_screen 5 slot_filled 5
+  check "the six digits of $code show in their slots" await_screen "" 5 six_digits
   key Return
-  check "code $code starts a round: play begins after the countdown" await_screen 15 shield_bar_shown
+  check "code $code starts a round: play begins after the countdown" await_screen "" 15 shield_bar_shown
 }
 
 # ---- Reading frames: each helper runs a single convert ----------------------------
@@ -641,6 +648,8 @@ code_entry_open() { [ "$(count_colours "$1" 250 350 300 30 "$GRAY")" -gt 60 ]; }
 slot_filled() {
   [ "$(count_bright "$2" $((CODE_SLOT_X + CODE_SLOT_STEP * $1)) "$CODE_SLOT_Y" "$CODE_SLOT_W" "$CODE_SLOT_H")" -gt 20 ]
 }
+# Digits fill the slots from the left: six typed fill the last.
+six_digits() { slot_filled 5 "$1"; }
 # The slots that show a digit, as their numbers run together ("" for none, "01" for two).
 filled_slots() { local i s=""; for i in 0 1 2 3 4 5; do ! slot_filled "$i" "$1" || s+=$i; done; echo "$s"; }
 
@@ -657,6 +666,7 @@ menu_state() {
   fi
 }
 state_is() { [ "$(menu_state "$2")" = "$1" ]; }
+state_is_not() { [ "$(menu_state "$2")" != "$1" ]; }
 # The title menu is up with START GAME highlighted, as it opens.
 menu_shown() { state_is start "$1"; }
 
