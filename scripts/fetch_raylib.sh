@@ -42,7 +42,12 @@ if [ "$variant" = web ]; then
   # functions are stood in for by a header forced into every source. F12 and
   # Ctrl+F12 would save a screenshot or a GIF, which in a browser means a
   # download (through a function the game's page does not have).
-  compat="$root/web/raylib_glfw_compat.h"
+  # The header is copied beside the builds, so that every checkout (the
+  # worktrees share .deps) asks for the same settings and none rebuilds
+  # another's raylib; its checksum is part of the stamp.
+  compat_source="$root/web/raylib_glfw_compat.h"
+  mkdir -p "$deps"
+  compat="$(cd "$deps" && pwd -P)/web-glfw-compat.h"
   cflags="$cflags -include $compat -DSUPPORT_SCREEN_CAPTURE=0 -DSUPPORT_GIF_RECORDING=0"
   platform=Web
   prefix="$deps/install-web"
@@ -67,12 +72,13 @@ checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
 stamp="$prefix/.built-from"
 wanted="$checksum ${config[*]}"
 # The web build's header is part of its settings.
-[ "$variant" != web ] || wanted="$wanted $(sha256sum < "$compat" | cut -c1-16)"
+[ "$variant" != web ] || wanted="$wanted $(sha256sum < "$compat_source" | cut -c1-16)"
 if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
   echo "raylib ($tarball_name) already built in $prefix"
   exit 0
 fi
 
+[ "$variant" != web ] || cp "$compat_source" "$compat"
 tree="$deps/src/tree-$variant"
 rm -rf "$tree" "$prefix"; mkdir -p "$tree"
 tar -xf "$tarball" -C "$tree" --strip-components=1
