@@ -97,6 +97,9 @@ log "level while paused: $level"
 check "the paused game is silent" quieter_than "$level" "$SILENT_LEVEL"
 check "P again resumes the round" hold_until KeyP 5 moving
 
+check "F11 takes the canvas to fullscreen" hold_until_page F11 10 fullscreen_is true
+check "F11 again leaves fullscreen" hold_until_page F11 10 fullscreen_is false
+
 web hide
 check "another tab in front hides the game's" eventually 5 page_hidden true
 web show
@@ -123,8 +126,6 @@ pad_button 1 true
 check "the gamepad's right face button fires" await_screen pad-firing 8 playing_and_firing
 pad_button 1 false
 
-check "F11 takes the canvas to fullscreen" hold_until_page F11 10 fullscreen_is true
-check "F11 again leaves fullscreen" hold_until_page F11 10 fullscreen_is false
 key F12
 check "F12 does nothing: the round goes on" await_screen "" 3 moving
 
