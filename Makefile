@@ -75,7 +75,8 @@ bench: setup-test
 	./scripts/bench.sh $(BENCH_BUILD)
 	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
 	$(MAKE) web
-	./scripts/bench_web.sh --build $(BENCH_BUILD) --web $(WEB_BUILD)/corvane-vandrel-web
+	./scripts/bench_web.sh --build $(BENCH_BUILD) --web $(WEB_BUILD)/corvane-vandrel-web --rounds $(BENCH_ROUNDS) \
+	  --desktop $(BENCH_BUILD)/bench-real/results.txt
 
 # Paints and synthesizes the asset files anew.
 assets: setup

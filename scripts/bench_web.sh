@@ -9,21 +9,23 @@
 # already running, as a player's is).
 # Beside it, in the same run and alternating round by round, the same game
 # built with the desktop's own frame loop under ASYNCIFY (which spins between
-# frames), built for this measurement only; and, when `make bench` measured
-# it just before, the desktop build's figures from the same run.
-#   bench_web.sh [--build DIR] [--web SITE_DIR] [--seconds N] [--rounds N]
+# frames), built for this measurement only; and with --desktop, the desktop
+# build's figures that scripts/bench_real.sh wrote in the same `make bench` run.
+#   bench_web.sh [--build DIR] [--web SITE_DIR] [--seconds N] [--rounds N] [--desktop RESULTS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 site="$root/build-web/corvane-vandrel-web"
 seconds=30
 rounds=1
+desktop=""
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --web) site=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
+    --desktop) desktop=$2; shift 2 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -74,7 +76,7 @@ web_stop
 
 # ---- The table ----------------------------------------------------------------------
 
-/usr/bin/python3 - "$results" "$seconds" "$build/bench-real/results.txt" <<'PY' | tee "$out/table.md"
+/usr/bin/python3 - "$results" "$seconds" "$desktop" <<'PY' | tee "$out/table.md"
 import json, os, sys
 from statistics import median
 path, seconds, desktop_path = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -100,7 +102,7 @@ for line in open(path):
     runs.setdefault((loop, scene), []).append((d["frames"] / d["seconds"], *(1000 * cpu[k] / f for k in ("renderer", "GPU", "other")),
                                                100 * cpu["renderer"] / d["seconds"]))
 desktop = {}
-if os.path.exists(desktop_path):
+if desktop_path:
     for line in open(desktop_path):
         name, scene, fps, ms, pct = line.split()
         if name == "tree":
