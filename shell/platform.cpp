@@ -1,6 +1,7 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems and ALSA's error printer is silenced; elsewhere these
-// do nothing.
+// real windowing systems and ALSA's error printer is silenced (elsewhere
+// these do nothing); in a browser the window key's toggle takes the canvas to
+// the browser's fullscreen (elsewhere raylib's borderless window).
 #include "shell/platform.h"
 
 #include "raylib.h"
