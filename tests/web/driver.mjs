@@ -70,6 +70,14 @@ async function finishStepped(outdir, limitSeconds) {
   return numbers.join(",");
 }
 
+// Waits until the page has shown `n` more frames, or 10 s have passed.
+async function framesPass(n) {
+  const shown = () => page.evaluate(() => window.__cvProbe.framesShown);
+  const until = (await shown()) + n;
+  const limit = Date.now() + 10000;
+  while ((await shown()) < until && Date.now() < limit) await sleep(20);
+}
+
 const commands = {
   // open URL: a fresh tab on the page, probed.
   open: async (url) => { await open(url, null); },
@@ -78,14 +86,17 @@ const commands = {
   // finish OUTDIR [LIMIT]: waits out the stepped session, writes its frames.
   finish: (outdir, limit) => finishStepped(outdir, Number(limit || 600)),
   // key NAME [HOLD_MS]: a key pressed as a player presses it, held (default
-  // 150 ms), then a pause as long, so that a frame of the game sees it go
-  // down and another sees it go up before it is pressed again.
+  // 150 ms) and then left up, each for at least two frames of the game, so
+  // that a frame sees it go down and another sees it go up before it is
+  // pressed again, however slow the frames.
   key: async (name, hold) => {
     await page.keyboard.down(name);
-    await sleep(Number(hold || 150));
+    await Promise.all([sleep(Number(hold || 150)), framesPass(2)]);
     await page.keyboard.up(name);
-    await sleep(Number(hold || 150));
+    await Promise.all([sleep(Number(hold || 150)), framesPass(2)]);
   },
+  // frames-pass N: waits until the page has shown N more frames (10 s at most).
+  "frames-pass": (n) => framesPass(Number(n)),
   down: (name) => page.keyboard.down(name),
   up: (name) => page.keyboard.up(name),
   click: (selector) => page.click(selector),

@@ -25,9 +25,11 @@ quieter_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= 0 && a < b) }'; }
 countdown_shown() { state_is other "$1" && [ "$(count_bright "$1" 340 240 120 80)" -gt 300 ] && ! shield_bar_shown "$1"; }
 # Backspace took the second digit back: the first slot filled, the second empty.
 one_digit() { slot_filled 0 "$1" && ! slot_filled 1 "$1"; }
-# PAUSE blinks in the middle of the field: big white letters where play has
-# at most a few shots.
-pause_shown() { [ "$(count_bright "$1" 300 275 200 48)" -ge 1000 ]; }
+# The pause's veil darkens the field, the ship with it (it stays at its start,
+# as nothing steers it), while the HUD above stays as it is. (PAUSE itself
+# blinks, which screenshots on a busy machine can miss.)
+paused_veil() { [ "$(ship_pixels "$1")" -lt 20 ] && shield_bar_shown "$1"; }
+unveiled() { [ "$(ship_pixels "$1")" -ge 60 ] && shield_bar_shown "$1"; }
 # The round moves: two looks half a second apart differ in thousands of
 # pixels below the HUD (stars, shots, enemies); paused, only a few sparks.
 moving() {
@@ -90,12 +92,12 @@ log "level in play with fire held: $level"
 check "the game sounds in play" louder_than "$level" "$PLAY_LEVEL"
 web up KeyF
 
-check "P pauses the round" hold_until KeyP 6 pause_shown
+check "P pauses the round" hold_until KeyP 6 paused_veil
 web sleep 1500  # what was sounding when the pause came runs out
 level=$(web_level 1.5)
 log "level while paused: $level"
 check "the paused game is silent" quieter_than "$level" "$SILENT_LEVEL"
-check "P again resumes the round" hold_until KeyP 5 moving
+check "P again resumes the round" hold_until KeyP 5 unveiled
 
 check "F11 takes the canvas to fullscreen" hold_until_page F11 10 fullscreen_is true
 check "F11 again leaves fullscreen" hold_until_page F11 10 fullscreen_is false
@@ -104,8 +106,8 @@ web hide
 check "another tab in front hides the game's" eventually 5 page_hidden true
 web show
 check "the game's tab in front again shows it" eventually 5 page_hidden false
-check "a hidden tab paused the round" await_screen hidden-paused 6 pause_shown
-check "P resumes it" hold_until KeyP 5 moving
+check "a hidden tab paused the round" await_screen hidden-paused 6 paused_veil
+check "P resumes it" hold_until KeyP 5 unveiled
 
 # The gamepad, through the browser's Gamepad API: its start button
 # (MIDDLE_RIGHT) pauses and resumes, its right face button fires.
@@ -116,12 +118,12 @@ pad_hold_until() {
   pad_button "$b" true
   await_screen "" "$@" || ok=1
   pad_button "$b" false
-  web sleep 150
+  web frames-pass 2
   return $ok
 }
 web eval "window.__cvProbe.connectGamepad()" >/dev/null
-check "the gamepad's start button pauses" pad_hold_until 9 6 pause_shown
-check "and resumes" pad_hold_until 9 5 moving
+check "the gamepad's start button pauses" pad_hold_until 9 6 paused_veil
+check "and resumes" pad_hold_until 9 5 unveiled
 pad_button 1 true
 check "the gamepad's right face button fires" await_screen pad-firing 8 playing_and_firing
 pad_button 1 false

@@ -88,7 +88,7 @@ hold_until() {
   web down "$k"
   await_screen "" "$@" || ok=1
   web up "$k"
-  web sleep 150  # a frame sees the release before the same key goes down again
+  web frames-pass 2  # a frame sees the release before the same key goes down again
   return $ok
 }
 # The same for an effect on the page rather than on the screen:
@@ -98,7 +98,7 @@ hold_until_page() {
   web down "$k"
   eventually "$@" || ok=1
   web up "$k"
-  web sleep 150
+  web frames-pass 2
   return $ok
 }
 
