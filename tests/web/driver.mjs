@@ -45,6 +45,11 @@ async function open(url, stepped) {
   page.on("pageerror", (e) => problems.push("page error: " + e.message));
   page.on("requestfailed", (r) => problems.push("request failed: " + r.url() + " " + (r.failure() || {}).errorText));
   page.on("response", (r) => { if (r.status() >= 400) problems.push("HTTP " + r.status() + ": " + r.url()); });
+  // The page asks nothing of any host but the one that serves it.
+  page.on("request", (r) => {
+    const u = new URL(r.url());
+    if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
+  });
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
   await page.goto(url, { waitUntil: "load" });
 }
