@@ -12,6 +12,7 @@ BENCH_BASE ?= 05a7c70
 BENCH_ROUNDS ?= 1
 
 .PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package mutants clean
+.PHONY: setup-web setup-web-test web web-play web-test
 
 setup:
 	./scripts/setup.sh
@@ -52,6 +53,7 @@ test: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	./scripts/e2e.sh $(ASAN_BUILD) $(BUILD)
+	$(MAKE) web-test
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
@@ -71,6 +73,9 @@ bench: setup-test
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
 	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
+	$(MAKE) web
+	./scripts/bench_web.sh --build $(BENCH_BUILD) --web $(WEB_BUILD)/corvane-vandrel-web --rounds $(BENCH_ROUNDS) \
+	  --desktop $(BENCH_BUILD)/bench-real/results.txt
 
 # Paints and synthesizes the asset files anew.
 assets: setup
@@ -109,5 +114,28 @@ package: setup
 mutants: setup-test
 	python3 scripts/mutants.py
 
+# ---- The game in a browser ----
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8030
+
+setup-web: setup
+	./scripts/setup.sh --web
+
+setup-web-test: setup-test
+	./scripts/setup.sh --web-test
+
+# The game for the web with Debian's emscripten: the folder
+# $(WEB_BUILD)/corvane-vandrel-web for any static web host, and its zip.
+web: setup-web
+	./scripts/build_web.sh $(WEB_BUILD)
+
+# Builds the web version if needed and serves it on the loopback address only.
+web-play: web
+	./scripts/serve_web.sh $(WEB_BUILD)/corvane-vandrel-web $(WEB_PORT)
+
+# The web version's scenarios in Debian's Chromium, headless; no retries.
+web-test: setup-web-test web
+	./tests/web/run.sh $(WEB_BUILD)/corvane-vandrel-web
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

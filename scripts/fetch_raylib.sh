@@ -6,6 +6,8 @@
 #   fetch_raylib.sh              the SDL platform, into .deps/raylib/install
 #   fetch_raylib.sh --sanitize   the same with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, into install-asan
+#   fetch_raylib.sh --web        the web platform with Debian's emscripten,
+#                                into install-web
 # A build whose source and settings have not changed is kept.
 set -euo pipefail
 
@@ -16,7 +18,8 @@ variant=plain
 case "${1:-}" in
   "") ;;
   --sanitize) variant=sanitize ;;
-  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  --web) variant=web ;;
+  *) echo "usage: $0 [--sanitize|--web]" >&2; exit 2 ;;
 esac
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
@@ -32,7 +35,29 @@ if [ "$variant" = sanitize ]; then
   build_type=RelWithDebInfo
   prefix="$deps/install-asan"
 fi
-config=(-DPLATFORM=SDL "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
+platform=SDL
+configure=(cmake)
+if [ "$variant" = web ]; then
+  # emscripten's GLFW is older than raylib's web back end expects: two missing
+  # functions are stood in for by a header forced into every source. F12 and
+  # Ctrl+F12 would save a screenshot or a GIF, which in a browser means a
+  # download (through a function the game's page does not have).
+  # The header is copied beside the builds, so that every checkout (the
+  # worktrees share .deps) asks for the same settings and none rebuilds
+  # another's raylib; its checksum is part of the stamp.
+  compat_source="$root/web/raylib_glfw_compat.h"
+  mkdir -p "$deps"
+  compat="$(cd "$deps" && pwd -P)/web-glfw-compat.h"
+  cflags="$cflags -include $compat -DSUPPORT_SCREEN_CAPTURE=0 -DSUPPORT_GIF_RECORDING=0"
+  platform=Web
+  prefix="$deps/install-web"
+  configure=(emcmake cmake)
+  # Debian's emscripten finds its JavaScript tools (acorn) only there, and its
+  # prebuilt system libraries only in its own frozen cache.
+  export NODE_PATH=/usr/share/nodejs
+  unset EM_CACHE
+fi
+config=("-DPLATFORM=$platform" "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
 
 # The one tarball the checksums name, checked before anything is built from it.
 tarball_name=$(awk 'NR == 1 {print $2}' "$source_dir/SHA256SUMS")
@@ -46,11 +71,14 @@ checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
 
 stamp="$prefix/.built-from"
 wanted="$checksum ${config[*]}"
+# The web build's header is part of its settings.
+[ "$variant" != web ] || wanted="$wanted $(sha256sum < "$compat_source" | cut -c1-16)"
 if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
   echo "raylib ($tarball_name) already built in $prefix"
   exit 0
 fi
 
+[ "$variant" != web ] || cp "$compat_source" "$compat"
 tree="$deps/src/tree-$variant"
 rm -rf "$tree" "$prefix"; mkdir -p "$tree"
 tar -xf "$tarball" -C "$tree" --strip-components=1
@@ -58,7 +86,7 @@ tar -xf "$tarball" -C "$tree" --strip-components=1
 build="$deps/build-$variant"
 rm -rf "$build"
 echo "building raylib ($tarball_name, $variant) into $prefix"
-cmake -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
+"${configure[@]}" -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
 cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
 cmake --install "$build" > "$deps/install-$variant.log"

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the game needs on a Debian 12 machine and builds raylib from the
 # source kept in third_party/raylib. With --test it also installs what the
-# tests need. Idempotent: with everything present it finishes in seconds.
+# tests need; with --web what the web version's build needs (emscripten), and
+# with --web-test also what its tests need (Chromium, and puppeteer-core from
+# npm into tests/web, pinned by its lock file). Idempotent: with everything
+# present it finishes in seconds.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgl-dev libgif-dev ca-certificates)
+web=""
+case " $* " in
+  *" --web-test "*) web=test; packages+=(emscripten zip chromium) ;;
+  *" --web "*) web=build; packages+=(emscripten zip) ;;
+esac
+# Node.js and npm for the browser tests: any Node.js from 18 on serves (a
+# machine may have another than Debian's, with its own npm).
+if [ "$web" = test ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
              libgtest-dev libgmock-dev libbenchmark-dev python3 python3-xlib sox gdb
@@ -22,8 +33,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   echo "installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another install on the machine holds apt's lock for a while: wait for it.
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# puppeteer-core for the browser tests, as the lock file pins it; its own
+# browser is never downloaded (the tests drive Debian's Chromium).
+if [ "$web" = test ]; then
+  web_tests="$root/tests/web"
+  stamp="$web_tests/node_modules/.installed-lock.json"
+  if ! cmp -s "$web_tests/package-lock.json" "$stamp" 2>/dev/null; then
+    echo "installing the browser tests' npm packages"
+    ( cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error )
+    cp "$web_tests/package-lock.json" "$stamp"
+  fi
 fi
 
 # The game is built and tested with the raylib kept in the repository; a

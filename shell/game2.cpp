@@ -24,6 +24,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
+#include "shell/platform.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -41,10 +42,11 @@ namespace {
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// Alt+Enter or F11 toggles the borderless window, F12 minimises; in every state.
+// Alt+Enter or F11 toggles the borderless window (in a browser, fullscreen),
+// F12 minimises; in every state.
 void HandleWindowKeys() {
     const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
-    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) ToggleBorderlessWindowed();
+    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) Platform_ToggleBorderlessWindowed();
     if (IsKeyPressed(KEY_F12)) MinimizeWindow();
 }
 

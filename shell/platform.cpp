@@ -1,12 +1,18 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems and ALSA's error printer is silenced; elsewhere these
-// do nothing.
+// real windowing systems and ALSA's error printer is silenced (elsewhere
+// these do nothing); in a browser the window key's toggle takes the canvas to
+// the browser's fullscreen (elsewhere raylib's borderless window).
 #include "shell/platform.h"
+
+#include "raylib.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 
 #include <cstdlib>
+#endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
 #endif
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -54,5 +60,24 @@ void Platform_QuietAudioErrors() {
 
 void Platform_ChooseVideoDriver() {}
 void Platform_QuietAudioErrors() {}
+
+#endif
+
+#if defined(__EMSCRIPTEN__)
+
+// The canvas in and out of the browser's fullscreen; the game follows the
+// canvas's size and letterboxes itself as in a window of that size. (raylib's
+// own toggle resizes the canvas to the screen and back by timers, which the
+// page's sizing would fight.)
+void Platform_ToggleBorderlessWindowed() {
+    EM_ASM({
+        if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
+        else if (Module.canvas.requestFullscreen) Module.canvas.requestFullscreen().catch(function() {});
+    });
+}
+
+#else
+
+void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 
 #endif
