@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary prefix and starts the installed launcher
-# from an unrelated folder: it must find its logo and its sounds.
+# Installs the game without a package exactly as the README says, in a fresh
+# copy of the sources (the commands are read from the README itself), with a
+# home folder of its own for the prefix ~/.local; then starts the installed
+# launcher from an unrelated folder: it must find its logo and its sounds.
 source "$(dirname "$0")/lib.sh"
-build=${CV_BUILD:-$(dirname "$E2E_GAME")}
-prefix="$E2E_TMP/prefix"
 
-cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log"
+# The commands of the README's block that follows "Without a package".
+readme_commands() {
+  awk '/^Without a package, the same layout goes under any prefix:/ { found = 1; next }
+       found && /^```sh/ { inside = 1; next }
+       inside && /^```/ { exit }
+       inside { print }' "$CV_ROOT/README.md"
+}
+
+src="$E2E_TMP/src" home="$E2E_TMP/home"
+mkdir -p "$src" "$home"
+# The tracked files as they are in the working tree, and raylib as set-up built it.
+( cd "$CV_ROOT" && git ls-files -z | tar --null -T - -cf - ) | tar -xf - -C "$src"
+ln -s "$CV_ROOT/.deps" "$src/.deps"
+commands=$(readme_commands)
+log "the README's commands:"; printf '    %s\n' "$commands"
+check "the README says how to install without a package" [ -n "$commands" ]
+run_readme() { ( cd "$src" && HOME="$home" bash -euo pipefail -c "$commands" ) >"$E2E_ARTIFACTS/install.log" 2>&1; }
+check "the README's commands run as written" run_readme || tail -n 20 "$E2E_ARTIFACTS/install.log"
+
+prefix="$home/.local"
 check "the launcher is installed in games/ and executable" [ -x "$prefix/games/corvane-vandrel" ]
 check "the game binary is installed in lib/games/" [ -x "$prefix/lib/games/corvane-vandrel/corvane-vandrel" ]
 for f in graphics/GameLogo.png graphics/CorvaneShip.png graphics/CoinAni.gif sounds/CoinSound.wav version/Version.txt; do
@@ -19,11 +38,12 @@ for size in 32 48 64 128 256; do
   check "the ${size}-pixel icon is installed at its size" [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ]
 done
 check "the manual page is installed in section 6" [ -s "$prefix/share/man/man6/corvane-vandrel.6.gz" ]
-check "the metadata is installed" compgen -G "$prefix/share/metainfo/*.metainfo.xml"
+check "the metadata is installed" eval 'ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null 2>&1'
 check "the copyright file is installed" [ -s "$prefix/share/doc/corvane-vandrel/copyright" ]
+check "the changelog is installed" [ -s "$prefix/share/doc/corvane-vandrel/changelog.gz" ]
 
 e2e_start_env
-E2E_TOOLS=$build
+E2E_TOOLS=${CV_BUILD:-$(dirname "$E2E_GAME")}
 E2E_GAME="$prefix/games/corvane-vandrel"
 installed_game_session installed
 finish
