@@ -43,7 +43,7 @@ constexpr const char *kDefaultVersionText = "Version unbekannt";
 ShellState shell = kShellStart;
 Player player{};
 Bullet bullets[kBulletPoolSize]{};
-char versionText[kVersionTextSize] = "Version unbekannt";
+char versionText[kVersionTextSize] = {};
 Texture2D studioLogo{};
 Texture2D gameLogo{};
 

@@ -51,11 +51,11 @@ void HandleWindowKeys() {
 // Advances the splash; stage 0 drops its excess time, stage 1 ends it.
 void UpdateSplash(float dt) {
     shell.logoTimer += dt;
-    if (shell.logoStage == 0 && shell.logoTimer >= kStudioLogoSeconds) {
+    if (shell.logoStage == LOGO_STUDIO && shell.logoTimer >= kStudioLogoSeconds) {
         shell.logoTimer = 0.0f;
-        shell.logoStage = 1;
-    } else if (shell.logoStage == 1 && shell.logoTimer >= kGameLogoFadeSeconds) {
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_GAME;
+    } else if (shell.logoStage == LOGO_GAME && shell.logoTimer >= kGameLogoFadeSeconds) {
+        shell.logoStage = LOGO_DONE;
         shell.logoShowing = false;
     }
 }

@@ -79,6 +79,7 @@ unsigned logoPartsTexture = 0;                   // the logo texture they were f
 // Internal functions
 //----------------------------------------------------------------------------------
 
+// A fraction of full strength, held within 0 to 1, as an alpha byte (truncated).
 unsigned char AlphaOf(float fraction) {
     return static_cast<unsigned char>(static_cast<int>(255.0f * std::clamp(fraction, 0.0f, 1.0f)));
 }
@@ -124,13 +125,13 @@ void DrawSplash() {
     BeginGameLayer();
     ClearBackground(BLACK);
     const float t = shell.logoTimer;
-    if (shell.logoStage == 0) {
+    if (shell.logoStage == LOGO_STUDIO) {
         unsigned char alpha = 255;
         if (t < kStudioLogoFadeIn) alpha = AlphaOf(t);
         else if (t >= kStudioLogoFadeOut) alpha = AlphaOf(kStudioLogoSeconds - t);
         DrawTexture(studioLogo, 0, 0, Color{255, 255, 255, alpha});
-    } else if (shell.logoStage == 1) {
-        DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
+    } else if (shell.logoStage == LOGO_GAME) {
+        DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, AlphaOf(t)});
     }
     EndGameLayer();
 }

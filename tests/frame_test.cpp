@@ -22,7 +22,7 @@ protected:
         Game_UnloadLayers();
         Game_ResetShell();
         shell.logoShowing = false;
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_DONE;
         std::snprintf(versionText, sizeof versionText, "%s", "Version 1.0");
         Progression_Init();
         HUDMotion_Init();
@@ -118,7 +118,7 @@ TEST_F(FrameTest, AtTheLayerSizeTheGameIsDrawnStraightIntoTheWindow) {
     EXPECT_EQ(Text("Version 1.0")->layer, 0);
 
     shell.logoShowing = true;
-    shell.logoStage = 0;
+    shell.logoStage = LOGO_STUDIO;
     shell.logoTimer = 2.0f;
     studioLogo.id = 7;
     EXPECT_TRUE(Presented().empty()) << "the splash, drawn into the window, has nothing to present";
@@ -352,7 +352,8 @@ TEST_F(FrameTest, SplashFadesAndShowsNoVersionNorHud) {
     studioLogo.id = 7;
     gameLogo.id = 8;
     const struct { int stage; float t; unsigned id; int alpha; } cases[] = {
-        {0, 0.5f, 7, 127}, {0, 2.0f, 7, 255}, {0, 3.5f, 7, 127}, {1, 0.0f, 8, 0}, {1, 0.5f, 8, 127}};
+        {LOGO_STUDIO, 0.5f, 7, 127}, {LOGO_STUDIO, 2.0f, 7, 255}, {LOGO_STUDIO, 3.5f, 7, 127},
+        {LOGO_GAME, -0.5f, 8, 0},    {LOGO_GAME, 0.0f, 8, 0},     {LOGO_GAME, 0.5f, 8, 127}};
     for (const auto &c : cases) {
         shell.logoStage = c.stage;
         shell.logoTimer = c.t;

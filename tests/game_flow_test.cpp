@@ -48,7 +48,7 @@ protected:
     }
     void SkipSplash() {
         shell.logoShowing = false;
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_DONE;
     }
     // From the menu straight into play at a start score, by the code entry.
     void PlayFrom(int score) {
@@ -110,15 +110,15 @@ bool SameDraws(const std::vector<fake::DrawCall> &a, const std::vector<fake::Dra
 
 TEST_F(GameFlowTest, SplashShowsTheStudioLogoForFourSecondsThenFadesTheGameLogoIn) {
     Frame(3.9f);
-    EXPECT_EQ(shell.logoStage, 0);
+    EXPECT_EQ(shell.logoStage, LOGO_STUDIO);
     Frame(0.2f);
-    EXPECT_EQ(shell.logoStage, 1);
+    EXPECT_EQ(shell.logoStage, LOGO_GAME);
     EXPECT_EQ(shell.logoTimer, 0.0f) << "the excess of stage 0 is dropped";
     Frame(0.99f);
     EXPECT_TRUE(shell.logoShowing);
     Frame(0.01f);
     EXPECT_FALSE(shell.logoShowing);
-    EXPECT_EQ(shell.logoStage, 2);
+    EXPECT_EQ(shell.logoStage, LOGO_DONE);
     EXPECT_EQ(shell.state, STATE_MENU);
 }
 

@@ -44,7 +44,7 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
     Game_ResetShell();
     Game_InitModules();
     shell.logoShowing = false;
-    shell.logoStage = 2;
+    shell.logoStage = LOGO_DONE;
 
     std::mt19937 input(20261215);
     constexpr int kKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_F};
