@@ -109,12 +109,6 @@ inline float RandomSpan(float base, float span) {
 // r(0, 628) / 100: an angle from 0 to 6.28 rad.
 inline float RandomAngle() { return static_cast<float>(GetRandomValue(0, 628)) / 100.0f; }
 
-// r(0, 100) / 10: an animation phase from 0 to 10 rad.
-inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) / 10.0f; }
-
-// r(lo, hi) <= threshold: a chance rolled once.
-inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
-
 // The hit points of a new enemy of `kind`: tough by chance where the kind rolls.
 inline int NewEnemyHp(const EnemyKind &kind) {
     if (kind.toughChance < 0) return kind.hp;

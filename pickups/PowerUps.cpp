@@ -13,8 +13,6 @@
 // Defines
 //----------------------------------------------------------------------------------
 constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
-constexpr int kPhaseSteps = 100;          // start phase GetRandomValue(0, 100) / 10
-constexpr float kPhaseStepSize = 10.0f;
 constexpr float kPulseRate = 4.0f;        // rad/s
 constexpr float kGoneBelowY = 620.0f;     // px, 20 below the bottom edge
 constexpr float kPickupRadius = 39.0f;    // px
@@ -54,12 +52,10 @@ void CollectShield(Player *player) {
 void PowerUps_ClearPool(PowerUpPool &pool) { pool.fill(PowerUp{0.0f, 0.0f, 0.0f, false}); }
 
 void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y) {
-    if (GetRandomValue(0, kDropRollRange) > kind.dropRollMax) return;
+    if (!RollAtMost(0, kDropRollRange, kind.dropRollMax)) return;
     const int slot = FirstFreeSlot(pool);
     if (slot < 0) return;
-    // NOTE: a random start phase so that pickups pulse out of step.
-    const float phase = static_cast<float>(GetRandomValue(0, kPhaseSteps)) / kPhaseStepSize;
-    pool[slot] = PowerUp{x, y, phase, true};
+    pool[slot] = PowerUp{x, y, RandomPhase(), true};  // pickups pulse out of step
 }
 
 void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt) {
@@ -81,7 +77,6 @@ void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player 
 }
 
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
-    const int labelHalfWidth = MeasureText(kind.label, kLabelFontSize) / 2;
     for (const PowerUp &p : pool) {
         if (!p.active) continue;
         const float r = kBaseRadius + kPulseAmplitude * std::sin(p.phase);
@@ -90,7 +85,7 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
         DrawCircleFitted(x, y, r + kRingWidth, kind.outer);
         DrawCircleFitted(x, y, r, kind.middle);
         DrawCircleFitted(x, y, r - kRingWidth, kind.inner);
-        DrawText(kind.label, x - labelHalfWidth, y - kLabelRise, kLabelFontSize, WHITE);
+        DrawTextCentred(kind.label, kLabelFontSize, x, 0, y - kLabelRise, WHITE);  // centred on x
     }
 }
 

@@ -24,6 +24,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -43,8 +44,7 @@ namespace {
 
 // Alt+Enter or F11 toggles the borderless window, F12 minimises; in every state.
 void HandleWindowKeys() {
-    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
-    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) ToggleBorderlessWindowed();
+    if ((AltHeld() && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) ToggleBorderlessWindowed();
     if (IsKeyPressed(KEY_F12)) MinimizeWindow();
 }
 

@@ -173,10 +173,8 @@ void DrawMenuLogo() {
         if (part.width > 0.0f) DrawTextureRec(gameLogo, part, Vector2{part.x, part.y}, WHITE);
 }
 
-void DrawCentredText(const char *text, int fontSize, int y) {
-    DrawText(text, (kFieldWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
-}
-
+// The plates, the enemies, the pickups, the ship, its shots and the explosions,
+// then the pause veil.
 void DrawPlayingField() {
     Level1_Draw();
     Enemies_Draw();
@@ -193,7 +191,8 @@ void DrawPlayingField() {
     if (shell.gamePaused) {
         DrawRectangle(0, 0, kFieldWidth, kFieldHeight, kPauseVeil);
         // "PAUSE" blinks by raylib's clock: half a second on, half off.
-        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0) DrawCentredText("PAUSE", kPauseFontSize, kPauseY);
+        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0)
+            DrawTextCentred("PAUSE", kPauseFontSize, 0, kFieldWidth, kPauseY, WHITE);
     }
 }
 
@@ -215,7 +214,7 @@ void DrawGameLayer() {
         case STATE_COUNTDOWN: {
             char digit[16];
             std::snprintf(digit, sizeof digit, "%d", shell.countdownNumber);
-            DrawCentredText(digit, kCountdownFontSize, kCountdownY);
+            DrawTextCentred(digit, kCountdownFontSize, 0, kFieldWidth, kCountdownY, WHITE);
             break;
         }
         case STATE_PLAYING: DrawPlayingField(); break;

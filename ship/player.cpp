@@ -9,6 +9,7 @@
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
+#include "shell/rules.h"
 #include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
@@ -210,11 +211,10 @@ void Player_Draw(const Player *player) {
 
 // "SHIELD" and one segment per shield point, in the HUD layer.
 void Player_DrawShield(const Player *player) {
-    const int labelWidth = MeasureText(kShieldLabel, kLabelFontSize);
-    const int labelX = (kLabelAreaWidth - labelWidth) / 2;
+    const int labelX = CentredTextX(kShieldLabel, kLabelFontSize, 0, kLabelAreaWidth);
     DrawText(kShieldLabel, labelX, kLabelY, kLabelFontSize, WHITE);
 
-    const int barX = labelX + labelWidth + kBarGap;
+    const int barX = labelX + MeasureText(kShieldLabel, kLabelFontSize) + kBarGap;
     const Color filled = ShieldColor(player->shield);
     for (int i = 0; i < kShieldMax; i++) {
         const Color color = i >= player->shield ? kEmptySegment : filled;
