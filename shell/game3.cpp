@@ -57,7 +57,7 @@ constexpr int kGetReadyY = 270;  // px
 constexpr int kCountdownFontSize = 80;
 constexpr int kCountdownY = 240;  // px, centred across the field
 // The HUD draws only in this band at the top of its layer (shield bar, score
-// and coins); the rest of the layer stays clear and is never presented.
+// and coins); the rest of the layer is cleared once, when it is created.
 constexpr int kHudBandHeight = 128;  // px
 // The menu draws the game logo band by band, each band only as far as its
 // pixels are not fully transparent, since blending transparent texels over
@@ -300,6 +300,12 @@ void Game_Draw() {
     }
     if (!hudLayerInitialized) {
         hudLayer = LoadRenderTexture(kFieldWidth, kFieldHeight);
+        // NOTE: raylib leaves a new render texture as the driver hands it over,
+        // and each frame clears only the HUD's band; a scaled presentation also
+        // samples the row below the band, so the whole layer is cleared once here.
+        BeginTextureMode(hudLayer);
+        ClearBackground(BLANK);
+        EndTextureMode();
         hudLayerInitialized = true;
     }
 

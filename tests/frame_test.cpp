@@ -41,6 +41,14 @@ protected:
         Progression_Init();
         HUDMotion_Init();
         Player_Init(&player);
+        CreateLayers();
+    }
+
+    // The first frame creates both layers; the tests look at the frames after it.
+    static void CreateLayers() {
+        shell.state = STATE_LEVEL_INTRO;
+        Game_Draw();
+        shell.state = STATE_MENU;
     }
 
     std::vector<fake::DrawCall> Presented() {
@@ -184,6 +192,31 @@ TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
     EXPECT_EQ(scissors[1].args[2], 1440.0f);
     EXPECT_GE(scissors[1].args[3], band * 1.8f);
     EXPECT_LE(scissors[1].args[3], band * 1.8f + 1.0f);
+}
+
+// raylib leaves a new render texture as the driver hands it over, and each
+// frame clears only the HUD's band; presented scaled, the band's edge samples
+// the row below it, so the whole layer is cleared once, when it is created.
+TEST_F(FrameTest, HudLayerIsClearedWholeOnceWhenCreated) {
+    Game_UnloadLayers();
+    fake::SetScreenSize(1920, 1080);
+    shell.state = STATE_PLAYING;
+    std::vector<int> wholeClears;
+    for (int frame = 0; frame < 3; frame++) {
+        Presented();
+        const int hudLayer = static_cast<int>(fake::DrawsOf("BeginTextureMode").back().args[0]);
+        bool scissored = false;
+        int whole = 0;
+        for (const auto &d : fake::Draws()) {
+            if (d.fn == "BeginScissorMode") scissored = true;
+            if (d.fn == "EndScissorMode") scissored = false;
+            if (d.fn != "ClearBackground" || d.layer != hudLayer || scissored) continue;
+            EXPECT_EQ(d.color.a, 0) << "cleared transparent";
+            whole++;
+        }
+        wholeClears.push_back(whole);
+    }
+    EXPECT_EQ(wholeClears, (std::vector<int>{1, 0, 0}));
 }
 
 // Filled circles get the segments they need: each is a full turn asked with fewer segments than
