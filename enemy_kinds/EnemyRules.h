@@ -9,6 +9,7 @@
 
 #include "audio/Sounds.h"
 #include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "raylib.h"
@@ -70,18 +71,15 @@ struct EnemyKind {
     int coinChance;       // r(1, 100) <= this drops a coin; 100: always, not rolled
 };
 
-// Rows of `kEnemyKinds`, in the order the kinds join the level.
-enum EnemyKindIndex { kFighterRow, kSaucerRow, kCruiserRow, kGunshipRow };
-
 // clang-format off
 // The numbers of the four kinds, one row each in EnemyKindIndex order.
-inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
+inline constexpr std::array<EnemyKind, kEnemyKindCount> kEnemyKinds = std::to_array<EnemyKind>({
     // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
     {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
     {30,   40,    4,  6,   19,    1.8f, 5.0f,  660.0f, 420.0f,    {20.0f, 30.5f, 2},          27.0f, 52.0f, 2, 100, 11},   // saucers
     {6,    20,   32, 32,   -1,    1.4f, 1.6f,  670.0f, 330.0f,    {40.0f, 34.0f, 3},          52.0f, 77.0f, 3, 500, 100},  // cruiser
     {4,    32,   65, 65,   -1,    1.1f, 1.3f,  720.0f, 260.0f,    {50.0f, 25.0f, 3},          68.0f, 93.0f, 4, 750, 100},  // gunship
-}};
+});
 // clang-format on
 
 //----------------------------------------------------------------------------------

@@ -7,10 +7,7 @@
 
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
@@ -68,18 +65,14 @@ void Game_ReadVersionText(const char *path, char *out, int size) {
 
 void Game_ResetShell() { shell = kShellStart; }
 
-// The ship, its guns, and the four enemy kinds with their points.
+// The ship, its guns, and every enemy kind with its points.
 void Game_ResetShipAndEnemies() {
     Player_Init(&player);
     Weapons_Init(bullets);
-    Enemies_Init();
-    Enemies_ResetScore();
-    Enemies2_Init();
-    Enemies2_ResetScore();
-    Enemies3_Init();
-    Enemies3_ResetScore();
-    Enemies4_Init();
-    Enemies4_ResetScore();
+    for (const EnemyKindOperations &kind : kEnemyKindOperations) {
+        kind.init();
+        kind.resetScore();
+    }
 }
 
 // Initialises the modules in start-up order. The coins, the plates and the HUD

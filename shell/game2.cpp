@@ -3,12 +3,12 @@
 // seconds after the ship is destroyed.
 #include "shell/game2.h"
 
+#include <cstddef>
+#include <span>
+
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
@@ -16,7 +16,6 @@
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
 #include "scene/Szene01_Progression_01.h"
-#include "scene/Szene01_Progression_02.h"
 #include "scene/Szene01_Progression_03.h"
 #include "scene/level1.h"
 #include "scene/stars.h"
@@ -35,6 +34,9 @@ constexpr float kCountdownStepSeconds = 1.0f;
 constexpr float kRestartDelaySeconds = 3.0f;
 constexpr int kStrongStartScore = 39999;  // above it rounds begin at weapon level 3
 constexpr int kStrongStartWeaponLevel = 3;
+// The kinds updated before the round's first score update (the fighters and the
+// saucers); the others follow it, as the round's fixed order has them.
+constexpr size_t kKindsBeforeFirstScoreUpdate = 2;
 
 namespace {
 
@@ -118,8 +120,8 @@ void UpdateCountdown(float dt) {
     }
 }
 
-// The plates, the coins, the ship, its guns and the four enemy kinds with
-// their points, as every round start and every restart sets them up.
+// The plates, the coins, the ship, its guns and every enemy kind with its
+// points, as every round start and every restart sets them up.
 void SetUpRoundObjects() {
     Level1_Init();
     Coins_Init();
@@ -152,22 +154,22 @@ void UpdateRound(float dt) {
     if (!player.destroyed) Player_Update(&player, dt);
     Weapons_Update(bullets, dt, player.x, player.y, player.destroyed);
     Level1_Update(dt);
-    Enemies_Update(dt, &player);
-    Enemies2_Update(dt, &player);
+    const std::span<const EnemyKindOperations> kinds = kEnemyKindOperations;
+    // NOTE: the round's fixed order has its first score update, which also steps
+    // every fade machine, between the saucers and the cruiser.
+    for (const EnemyKindOperations &kind : kinds.first(kKindsBeforeFirstScoreUpdate)) kind.update(dt, &player);
     Progression_Update();
-    Enemies3_Update(dt, &player);
-    Enemies4_Update(dt, &player, Progression_AreEnemies4Active());
+    for (const EnemyKindOperations &kind : kinds.subspan(kKindsBeforeFirstScoreUpdate)) kind.update(dt, &player);
 
-    Enemies_CheckCollisions(bullets);
-    Enemies2_CheckCollisions(bullets);
-    Enemies3_CheckCollisions(bullets);
-    Enemies4_CheckCollisions(bullets);
-    Progression_Update();  // points of this frame's hits count in this frame
+    for (const EnemyKindOperations &kind : kinds) kind.checkCollisions(bullets);
+    // Points of this frame's hits count in this frame. NOTE: this second score
+    // update also steps every fade machine a second time: moving or dropping it
+    // changes how long every fade takes in play (half its nominal time now).
+    Progression_Update();
 
-    if (!player.destroyed) Enemies_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies2_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies3_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies4_CheckPlayerCollision(&player);
+    // A ship destroyed by one kind is not rammed by the next.
+    for (const EnemyKindOperations &kind : kinds)
+        if (!player.destroyed) kind.checkPlayerCollision(&player);
 
     Coins_Update(dt, &player);
     Effects_Update(dt);

@@ -9,10 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
@@ -177,10 +174,7 @@ void DrawMenuLogo() {
 // then the pause veil.
 void DrawPlayingField() {
     Level1_Draw();
-    Enemies_Draw();
-    Enemies2_Draw();
-    Enemies3_Draw();
-    Enemies4_Draw();
+    for (const EnemyKindOperations &kind : kEnemyKindOperations) kind.draw();
     PowerUps_Draw();
     PowerUps2_Draw();
     PowerUps4_Draw();

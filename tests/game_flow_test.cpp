@@ -90,6 +90,16 @@ protected:
         }
         ASSERT_GT(shown, start) << "no enemy was destroyed in 20 s of fire";
     }
+    // Whether this frame shows a gunship: its hull's dark purple fill.
+    static bool GunshipDrawn() {
+        fake::ClearDraws();
+        Game_Draw();
+        for (const fake::DrawCall &triangle : fake::DrawsOf("DrawTriangle")) {
+            const Color c = triangle.color;
+            if (c.r == 34 && c.g == 10 && c.b == 48 && c.a == 255) return true;
+        }
+        return false;
+    }
     // Everything the backdrop draws: stars, ruins and the pictures.
     static std::vector<fake::DrawCall> BackdropDraws() {
         fake::ClearDraws();
@@ -170,6 +180,27 @@ TEST_F(GameFlowTest, ACodeSkipsTheIntroAndFortyThousandGivesWeaponLevelThree) {
     SetUp();
     PlayFrom(39999);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 1);
+}
+
+// The round hands the gunship its gate: it comes only once the score is in
+// its window, from 76,000 on.
+TEST_F(GameFlowTest, TheGunshipComesOnlyFrom76000) {
+    const struct {
+        int start;
+        bool comes;
+    } rows[] = {{75999, false}, {76000, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.start);
+        SetUp();
+        PlayFrom(row.start);
+        bool seen = false;
+        for (int i = 0; i < 3 * 30 && !seen; i++) {  // its first spawn check comes after 1.8 s
+            player.hitCooldown = 1.0f;                 // enemy shots and contacts pass harmlessly
+            Frame();
+            seen = GunshipDrawn();
+        }
+        EXPECT_EQ(seen, row.comes);
+    }
 }
 
 TEST_F(GameFlowTest, SixZerosBehaveLikeStartGame) {
