@@ -1,11 +1,14 @@
 // Shield power-up: a pulsing blue disc marked "S" that some destroyed
 // fighters leave; the ship's shield gains 5 points when it touches one. Also
-// the falling-pickup mechanics that the weapon and rocket power-ups share.
+// the falling-pickup mechanics that the weapon and rocket power-ups share, and
+// the row of operations through which the game calls each of the three.
 #include "pickups/PowerUps.h"
 
 #include <cmath>
 
 #include "audio/Sounds.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
 #include "shell/circles.h"
 #include "shell/rules.h"
 
@@ -24,6 +27,17 @@ constexpr int kLabelRise = 8;             // px above the centre
 constexpr int kShieldGain = 5;            // points per pickup
 
 constexpr const PowerUpKind &kShieldKind = kPowerUpKinds[POWERUP_SHIELD];
+
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+// clang-format off
+const std::array<PowerUpOperations, POWERUP_KIND_COUNT> kPowerUpOperations = std::to_array<PowerUpOperations>({
+    {PowerUps_Init,  PowerUps_Reset,  PowerUps_Update,  PowerUps_CheckPlayerCollision,  PowerUps_Draw},
+    {PowerUps2_Init, PowerUps2_Reset, PowerUps2_Update, PowerUps2_CheckPlayerCollision, PowerUps2_Draw},
+    {PowerUps4_Init, PowerUps4_Reset, PowerUps4_Update, PowerUps4_CheckPlayerCollision, PowerUps4_Draw},
+});
+// clang-format on
 
 //----------------------------------------------------------------------------------
 // Global variables

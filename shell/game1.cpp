@@ -9,8 +9,6 @@
 #include "audio/Sounds.h"
 #include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
-#include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
@@ -84,9 +82,7 @@ void Game_InitModules() {
     Stars_Init();
     Effects_Init();
     Game_ResetShipAndEnemies();
-    PowerUps_Init();
-    PowerUps2_Init();
-    PowerUps4_Init();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.init();
     Sounds_Init();  // opens the audio device, which the soundtrack needs
     Level1Soundtrack_Init();
 }
@@ -142,9 +138,7 @@ void Game_Cleanup() {
     UnloadTexture(gameLogo);
     Level1_Unload();
     Effects_Unload();
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
     Coins_Unload();
     BackgroundObjects_SpaceshipRuins_Reset();
     BackgroundObjects_Images_Unload();

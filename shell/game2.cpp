@@ -11,7 +11,6 @@
 #include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
@@ -135,9 +134,7 @@ void RestartRound() {
     BackgroundObjects_SpaceshipRuins_Reset();
     BackgroundObjects_Images_Reset();
 
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
     Coins_ResetCount();
     HUDMotion_Reset();
 
@@ -173,13 +170,9 @@ void UpdateRound(float dt) {
 
     Coins_Update(dt, &player);
     Effects_Update(dt);
-    PowerUps_Update(dt);
-    PowerUps2_Update(dt);
-    PowerUps4_Update(dt);
-
-    if (!player.destroyed) PowerUps_CheckPlayerCollision(&player);
-    if (!player.destroyed) PowerUps2_CheckPlayerCollision(&player);
-    if (!player.destroyed) PowerUps4_CheckPlayerCollision(&player);
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.update(dt);
+    for (const PowerUpOperations &kind : kPowerUpOperations)
+        if (!player.destroyed) kind.checkPlayerCollision(&player);
 
     HUDMotion_Update(dt);
     Sounds_Update(player.destroyed);
@@ -229,9 +222,7 @@ void InitialiseGameRound(int startScore) {
 
     SetUpRoundObjects();
 
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
 
     if (startScore > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
 

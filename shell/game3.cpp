@@ -11,8 +11,6 @@
 
 #include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
-#include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
@@ -175,9 +173,7 @@ void DrawMenuLogo() {
 void DrawPlayingField() {
     Level1_Draw();
     for (const EnemyKindOperations &kind : kEnemyKindOperations) kind.draw();
-    PowerUps_Draw();
-    PowerUps2_Draw();
-    PowerUps4_Draw();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.draw();
     Coins_Draw();
     Player_Draw(&player);
     Weapons_Draw(bullets);

@@ -10,6 +10,7 @@
 #include "enemy_kinds/Enemies3.h"
 #include "enemy_kinds/Enemies4.h"
 #include "fake_raylib/fake_raylib.h"
+#include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
@@ -201,6 +202,20 @@ TEST_F(GameFlowTest, TheGunshipComesOnlyFrom76000) {
         }
         EXPECT_EQ(seen, row.comes);
     }
+}
+
+// The round collects every kind of power-up the ship touches.
+TEST_F(GameFlowTest, TheShipCollectsEveryKindOfPowerUpItTouches) {
+    PlayFrom(1000);
+    player.shield = 20;
+    fake::QueueRandom({0, 0, 0, 0, 0, 0});  // each kind drops, at phase 0
+    PowerUps_SpawnShield(player.x, player.y);
+    PowerUps2_SpawnWeapon(player.x, player.y);
+    PowerUps4_SpawnRocket(player.x, player.y);
+    Frame();
+    EXPECT_EQ(player.shield, 25);
+    EXPECT_EQ(PowerUps2_GetWeaponLevel(), 2);
+    EXPECT_EQ(PowerUps4_GetRocketLevel(), 1);
 }
 
 TEST_F(GameFlowTest, SixZerosBehaveLikeStartGame) {
