@@ -120,6 +120,13 @@ inline float NextFireDelay(const EnemyKind &kind) { return RandomSpan(kind.fireD
 // Module functions: pools
 //----------------------------------------------------------------------------------
 
+// Empties a kind's two pools: its enemies and their shots.
+template <typename Enemies, typename Shots>
+void ClearPools(Enemies &enemies, Shots &shots) {
+    enemies.fill({});
+    shots.fill({});
+}
+
 // True when some slot of the pool is in use.
 template <typename Pool>
 bool AnyActive(const Pool &pool) {
@@ -169,6 +176,17 @@ void RunFireTimer(bool canShoot, float &fireTimer, float dt, const Player &playe
     if (fireTimer > 0.0f) return;
     fire();
     fireTimer = NextFireDelay(kind);
+}
+
+// The formation timer of the kinds that come in groups: it sinks also while the
+// gate is closed, so that an opening gate spawns at once, and a spawn re-arms
+// it with `base` plus r(0, tenths) tenths of a second.
+template <typename Spawn>
+void RunFormationTimer(bool gateOpen, float &spawnTimer, float dt, float base, int tenths, Spawn spawn) {
+    spawnTimer -= dt;
+    if (!gateOpen || spawnTimer > 0.0f) return;
+    spawn();
+    spawnTimer = base + static_cast<float>(GetRandomValue(0, tenths)) / 10.0f;
 }
 
 // The spawn check of the kinds that come one at a time: when the timer has run
@@ -288,6 +306,24 @@ struct NoReaction {
 //----------------------------------------------------------------------------------
 // Module functions: drawing
 //----------------------------------------------------------------------------------
+
+// How a shot of the fighters' or the saucers' kind looks: three discs on its
+// centre, from the outer one to the core.
+struct ShotLook {
+    float outerRadius, middleRadius, coreRadius;  // px
+    Color outer, middle, core;
+};
+
+// Every active shot of the pool as its three discs.
+template <typename Pool>
+void DrawEnemyBullets(const Pool &shots, const ShotLook &look) {
+    for (const EnemyBullet &shot : shots) {
+        if (!shot.active) continue;
+        DrawCircleAt(shot.x, shot.y, look.outerRadius, look.outer);
+        DrawCircleAt(shot.x, shot.y, look.middleRadius, look.middle);
+        DrawCircleAt(shot.x, shot.y, look.coreRadius, look.core);
+    }
+}
 
 // An enemy's strength bar: the full width in DARKGRAY, then the given fraction
 // of it in GREEN, truncated to whole pixels; a negative fraction shows none.
