@@ -29,8 +29,6 @@ constexpr int kImageOffsetX = 23;            // px left of the centre
 constexpr int kImageOffsetY = 35;            // px above the centre
 
 constexpr const char *kShipImagePath = "graphics/CorvaneShip.png";
-constexpr const char *kWeaponDestroyedPath = "sounds/WeaponDestroyed.wav";
-constexpr const char *kAttentionPath = "sounds/Attention.wav";
 
 // Shield bar in the HUD.
 constexpr const char *kShieldLabel = "SHIELD";
@@ -134,8 +132,8 @@ void Player_Init(Player *player) {
 
     Player_Unload();
     corvaneShipTexture = LoadTexture(kShipImagePath);
-    weaponDestroyedSound = LoadSound(kWeaponDestroyedPath);
-    attentionSound = LoadSound(kAttentionPath);
+    weaponDestroyedSound = LoadSound(kWeaponDestroyedClip);
+    attentionSound = LoadSound(kAttentionClip);
 }
 
 // Cooldown, shield recharge and movement for one frame.
