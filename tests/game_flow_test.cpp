@@ -178,7 +178,9 @@ TEST_F(GameFlowTest, ACodeSkipsTheIntroAndFortyThousandGivesWeaponLevelThree) {
     PlayFrom(40000);
     EXPECT_EQ(Progression_GetScore(), 40000);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 3);
-    SetUp();
+}
+
+TEST_F(GameFlowTest, ACodeOf39999StartsAtWeaponLevelOne) {
     PlayFrom(39999);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 1);
 }
@@ -234,7 +236,7 @@ TEST_F(GameFlowTest, QuitGameAsksTheLoopToEnd) {
     EXPECT_TRUE(shell.quitRequested);
 }
 
-TEST_F(GameFlowTest, PauseKeysWorkOnlyWhilePlayingAndToggleOncePerFrame) {
+TEST_F(GameFlowTest, PauseKeysDoNothingOutsidePlay) {
     SkipSplash();
     Frame(kDt, {KEY_P});
     EXPECT_FALSE(shell.gamePaused) << "menu";
@@ -244,7 +246,9 @@ TEST_F(GameFlowTest, PauseKeysWorkOnlyWhilePlayingAndToggleOncePerFrame) {
     shell.state = STATE_COUNTDOWN;
     Frame(kDt, {KEY_P});
     EXPECT_FALSE(shell.gamePaused) << "countdown";
-    SetUp();
+}
+
+TEST_F(GameFlowTest, PauseKeysInPlayToggleOncePerFrame) {
     PlayFrom(1000);
     Frame(kDt, {KEY_P, KEY_F10});
     EXPECT_TRUE(shell.gamePaused) << "two pause keys in one frame invert once";
@@ -317,7 +321,7 @@ TEST_F(GameFlowTest, FadesInPlayTakeHalfTheirNominalLength) {
     EXPECT_EQ(Progression_GetSteelPlatesOpacity(), 1.0f);
 }
 
-TEST_F(GameFlowTest, BackdropMovesInEveryStateButStandsStillWhilePaused) {
+TEST_F(GameFlowTest, BackdropMovesInTheMenuTheIntroAndTheCountdown) {
     SkipSplash();
     for (int s : {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN}) {
         shell.state = s;
@@ -325,7 +329,9 @@ TEST_F(GameFlowTest, BackdropMovesInEveryStateButStandsStillWhilePaused) {
         Frame();
         EXPECT_FALSE(SameDraws(before, BackdropDraws())) << "state " << s;
     }
-    SetUp();
+}
+
+TEST_F(GameFlowTest, BackdropStandsStillWhilePaused) {
     PlayFrom(1000);
     Frame(kDt, {KEY_P});
     const std::vector<fake::DrawCall> paused = BackdropDraws();
