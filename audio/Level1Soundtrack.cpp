@@ -38,17 +38,18 @@ constexpr int kConcertNote = 69;
 constexpr double kConcertHz = 440.0;
 constexpr float kNotesPerOctave = 12.0f;
 
+// One bar: four steps of the lead voice.
+constexpr float kBarSeconds = 3.75f;
+
 // Kicks: a tone gliding down from 120 Hz with a linear decay.
 constexpr float kKickSeconds = 0.22f;
 constexpr float kKickStartHz = 120.0f;
 constexpr float kKickGlideHz = 75.0f;
 constexpr float kKickGain = 0.25f;
 constexpr float kAccentGain = 0.18f;
-constexpr float kAccentPeriodSeconds = 3.75f;  // once a bar of four lead steps...
-constexpr float kAccentOffsetSeconds = 1.875f;  // ...half-way through it
+constexpr float kAccentOffsetSeconds = 1.875f;  // once a bar, half-way through it
 
 // Snare: two noisy hits a bar, made of two sines of the hit's local time.
-constexpr float kSnarePeriodSeconds = 3.75f;
 constexpr float kSnareSeconds = 0.16f;  // length of a hit's decay
 constexpr float kSnareGain = 0.16f;
 constexpr float kSnareRadPerSecondA = 7813.0f;
@@ -68,12 +69,13 @@ constexpr std::array<int32_t, 16> bass = {33, 33, 36, 36, 31, 31, 38, 38, 29, 29
 constexpr std::array<int32_t, 32> melody = {57, 60, 64, 67, 64, 60, 57, 55, 57, 60, 65, 69, 65, 60, 57, 53,
                                             55, 59, 62, 67, 62, 59, 55, 50, 57, 60, 64, 69, 64, 60, 57, 52};
 
-enum class Wave { kSquare, kTriangle };
+// The shape of a pitched voice.
+enum class Waveform { kSquare, kTriangle };
 
 // Square: +1 for the first half of the cycle, -1 for the second. Triangle: +1
 // at phase 0, -1 at phase 0.5.
-inline float WaveAt(Wave wave, float phase) {
-    if (wave == Wave::kSquare) return phase < 0.5f ? 1.0f : -1.0f;
+inline float WaveAt(Waveform wave, float phase) {
+    if (wave == Waveform::kSquare) return phase < 0.5f ? 1.0f : -1.0f;
     return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
 }
 
@@ -85,17 +87,17 @@ struct Voice {
     int noteMask;  // table size minus one
     int transpose;
     float gain;
-    Wave wave;
+    Waveform wave;
 };
 
 enum VoiceIndex { kBassVoice, kMelodyVoice, kLeadVoice };
 constexpr std::array<Voice, 3> kVoices = {{
-    {0.46875f, bass.data(), 15, 0, 0.2f, Wave::kSquare},         // 128 steps a minute
-    {0.234375f, melody.data(), 31, 12, 0.1f, Wave::kTriangle},   // an octave above the table
-    {0.9375f, melody.data(), 31, 24, 0.055f, Wave::kSquare},     // two octaves above
+    {0.46875f, bass.data(), 15, 0, 0.2f, Waveform::kSquare},         // 128 steps a minute
+    {0.234375f, melody.data(), 31, 12, 0.1f, Waveform::kTriangle},   // an octave above the table
+    {0.9375f, melody.data(), 31, 24, 0.055f, Waveform::kSquare},     // two octaves above
 }};
 
-// The snare's two windows in every 3.75 s, from the hit to the window's end.
+// The snare's two windows in every bar, from the hit to the window's end.
 struct SnareWindow {
     float startSeconds, endSeconds;
 };
@@ -176,7 +178,7 @@ float KickTone(float local, float gain) {
 }
 
 float SnareTerm(float t) {
-    const float s = StepRemainder(t, kSnarePeriodSeconds);
+    const float s = StepRemainder(t, kBarSeconds);
     for (const SnareWindow &window : kSnareWindows) {
         if (s >= window.startSeconds && s < window.endSeconds) {
             const float d = s - window.startSeconds;
@@ -195,7 +197,7 @@ float GenerateSample(float t) {
     sum += VoiceTerm(kMelodyVoice, t, local);
     sum += VoiceTerm(kLeadVoice, t, leadLocal);  // the kick follows the lead's steps
     if (leadLocal >= 0.0f && leadLocal <= kKickSeconds) sum += KickTone(leadLocal, kKickGain);
-    const float accent = StepRemainder(t + kAccentOffsetSeconds, kAccentPeriodSeconds);
+    const float accent = StepRemainder(t + kAccentOffsetSeconds, kBarSeconds);
     if (accent >= 0.0f && accent < kKickSeconds) sum += KickTone(accent, kAccentGain);
     sum += SnareTerm(t);
     sum += kRingGain * std::sin(kRingRadPerSecondA * t) * std::sin(kRingRadPerSecondB * t);

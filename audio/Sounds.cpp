@@ -22,7 +22,7 @@ namespace {
 //----------------------------------------------------------------------------------
 
 constexpr int kEffectSampleRate = 44100;  // frames per second, mono, 16-bit
-constexpr float kEffectSampleRateF = 44100.0f;
+constexpr float kEffectSampleRateF = static_cast<float>(kEffectSampleRate);
 constexpr int kEffectSampleBits = 16;
 constexpr int kEffectChannels = 1;
 
@@ -30,14 +30,7 @@ constexpr int kNoiseSteps = 1000;  // noise is GetRandomValue(-1000, 1000) / 100
 constexpr float kNoiseScale = 1000.0f;
 
 constexpr int kExplosionVariants = 5;
-constexpr float kExplosionVolume = 0.65f;  // set on each variant as it is built
-
-// The five clips, loaded in this order.
-constexpr const char *kShieldUpPath = "sounds/ShieldUp.wav";
-constexpr const char *kWeaponUpPath = "sounds/WeaponUp.wav";
-constexpr const char *kWeaponDestroyedPath = "sounds/WeaponDestroyed.wav";
-constexpr const char *kAttentionPath = "sounds/Attention.wav";
-constexpr const char *kCoinPath = "sounds/CoinSound.wav";
+constexpr float kExplosionVolume = 0.65f;  // each variant's
 
 // With no audio device the game runs silently and says so in this one line.
 constexpr const char *kSoundOffLine = "Corvane Vandrel: no audio device could be opened; sound is off\n";
@@ -62,14 +55,12 @@ struct EnvelopeShape {
     float releaseSeconds;  // ...over this time
 };
 
-// weaponSound: white noise under the envelope.
-constexpr int kWeaponFrames = 3307;  // 75 ms
+// weaponSound: white noise under the envelope, as long as the envelope.
 constexpr float kWeaponGain = 0.55f;
 constexpr EnvelopeShape kWeaponEnvelope{.attackSeconds = 0.015f, .holdEndSeconds = 0.035f,
                                         .endSeconds = 0.075f, .releaseSeconds = 0.04f};
 
-// movementSound: a low sine blip under the envelope.
-constexpr int kMovementFrames = 5292;  // 120 ms
+// movementSound: a low sine blip under the envelope, as long as the envelope.
 constexpr float kMovementGain = 0.3f;
 constexpr float kMovementHz = 180.0f;
 constexpr EnvelopeShape kMovementEnvelope{.attackSeconds = 0.015f, .holdEndSeconds = 0.08f,
@@ -81,16 +72,16 @@ struct Modulation {
     float base, depth, hz;  // base + depth · s(hz)
 };
 struct LoopRecipe {
-    int frames;
+    float seconds;
     float gain;
     Modulation slow;
     Partial tone, octave;
 };
 
-constexpr LoopRecipe kEngineHum{.frames = 44100, .gain = 0.13f, .slow = {0.65f, 0.35f, 3.0f},
+constexpr LoopRecipe kEngineHum{.seconds = 1.0f, .gain = 0.13f, .slow = {0.65f, 0.35f, 3.0f},
                                 .tone = {0.65f, 75.0f}, .octave = {0.25f, 150.0f}};
 
-constexpr LoopRecipe kGunshipDrone{.frames = 44100, .gain = 0.34f, .slow = {0.72f, 0.28f, 1.35f},
+constexpr LoopRecipe kGunshipDrone{.seconds = 1.0f, .gain = 0.34f, .slow = {0.72f, 0.28f, 1.35f},
                                    .tone = {0.72f, 54.0f}, .octave = {0.3f, 108.0f}};
 // The drone's second, faster modulation.
 constexpr Modulation kGunshipDronePulse{0.55f, 0.45f, 4.2f};
@@ -98,7 +89,6 @@ constexpr Modulation kGunshipDronePulse{0.55f, 0.45f, 4.2f};
 // A gliding pitch with up to three harmonics under a power decay: the menu
 // sounds. The pitch is startHz + glideHz · u.
 struct GlideRecipe {
-    int frames;
     float lengthSeconds;
     float gain;
     double decayExponent;
@@ -107,24 +97,22 @@ struct GlideRecipe {
     std::array<float, 3> harmonicWeights;  // of s(f), s(2f), s(3f)
 };
 
-constexpr GlideRecipe kMenuMove{.frames = 2425, .lengthSeconds = 0.055f, .gain = 0.42f,
+constexpr GlideRecipe kMenuMove{.lengthSeconds = 0.055f, .gain = 0.42f,
                                 .decayExponent = 2.2, .startHz = 1250.0f, .glideHz = -300.0f,
                                 .harmonics = 2, .harmonicWeights = {0.72f, 0.18f, 0.0f}};
 
-constexpr GlideRecipe kMenuSelect{.frames = 6174, .lengthSeconds = 0.14f, .gain = 0.48f,
+constexpr GlideRecipe kMenuSelect{.lengthSeconds = 0.14f, .gain = 0.48f,
                                   .decayExponent = 2.4, .startHz = 620.0f, .glideHz = 760.0f,
                                   .harmonics = 3, .harmonicWeights = {0.62f, 0.24f, 0.08f}};
 
 // shieldDamageSound: a falling sine under a linear decay.
-constexpr int kShieldDamageFrames = 4410;  // 100 ms
-constexpr float kShieldDamageLength = 0.1f;
+constexpr float kShieldDamageLength = 0.1f;  // s
 constexpr float kShieldDamageGain = 0.42f;
 constexpr float kShieldDamageStartHz = 1100.0f;
 constexpr float kShieldDamageGlideHz = -700.0f;
 
 // A metallic ping: fixed partials and a short click, clipped, under a power decay.
 struct PingRecipe {
-    int frames;
     float lengthSeconds;
     float gain;
     double decayExponent;
@@ -134,12 +122,12 @@ struct PingRecipe {
     Partial click;
 };
 
-constexpr PingRecipe kEnemy3Hit{.frames = 4189, .lengthSeconds = 0.095f, .gain = 0.62f,
+constexpr PingRecipe kEnemy3Hit{.lengthSeconds = 0.095f, .gain = 0.62f,
                                 .decayExponent = 3.2, .partialCount = 3,
                                 .partials = {{{0.48f, 1450.0f}, {0.3f, 2870.0f}, {0.17f, 4320.0f}, {0.0f, 0.0f}}},
                                 .clickSeconds = 0.006f, .click = {0.22f, 5200.0f}};
 
-constexpr PingRecipe kEnemy4Hit{.frames = 5733, .lengthSeconds = 0.13f, .gain = 0.68f,
+constexpr PingRecipe kEnemy4Hit{.lengthSeconds = 0.13f, .gain = 0.68f,
                                 .decayExponent = 2.7, .partialCount = 4,
                                 .partials = {{{0.34f, 430.0f}, {0.38f, 1760.0f}, {0.25f, 2980.0f}, {0.16f, 4170.0f}}},
                                 .clickSeconds = 0.008f, .click = {0.2f, 6100.0f}};
@@ -168,7 +156,6 @@ constexpr std::array<ExplosionVariant, kExplosionVariants> kExplosionVariantTabl
 // enemy4ExplosionSound: two falling tones (and the lower one's sub-octave),
 // noise and a click, clipped, under a power decay.
 struct GunshipBlastRecipe {
-    int frames;
     float lengthSeconds;
     float gain;
     double decayExponent;
@@ -179,7 +166,7 @@ struct GunshipBlastRecipe {
     Partial click;
 };
 
-constexpr GunshipBlastRecipe kGunshipBlast{.frames = 37485, .lengthSeconds = 0.85f, .gain = 0.86f,
+constexpr GunshipBlastRecipe kGunshipBlast{.lengthSeconds = 0.85f, .gain = 0.86f,
                                            .decayExponent = 1.45,
                                            .lowStartHz = 115.0f, .lowGlideHz = -78.0f,
                                            .highStartHz = 430.0f, .highGlideHz = -120.0f,
@@ -190,7 +177,6 @@ constexpr GunshipBlastRecipe kGunshipBlast{.frames = 37485, .lengthSeconds = 0.8
 // playerExplosionSound: a falling low tone, two fixed partials and noise,
 // clipped, under a power decay.
 struct ShipBlastRecipe {
-    int frames;
     float lengthSeconds;
     float gain;
     double decayExponent;
@@ -201,7 +187,7 @@ struct ShipBlastRecipe {
     Partial high;
 };
 
-constexpr ShipBlastRecipe kShipBlast{.frames = 33075, .lengthSeconds = 0.75f, .gain = 0.9f,
+constexpr ShipBlastRecipe kShipBlast{.lengthSeconds = 0.75f, .gain = 0.9f,
                                      .decayExponent = 1.35, .startHz = 70.0f, .glideHz = -35.0f,
                                      .toneWeight = 0.65f, .low = {0.25f, 180.0f},
                                      .noiseWeight = 0.28f, .high = {0.1f, 850.0f}};
@@ -232,41 +218,6 @@ bool enginePlaying = false;       // started since the ship was last destroyed
 bool enemy4FlightPlaying = false;  // the drone loop runs
 bool activeWavPlaying = false;     // a gated clip may still be sounding
 Sound activeWavSound{};            // the clip last started through the gate
-
-// Volumes, set in this order once everything is built (the explosion
-// variants get theirs as they are built).
-struct SoundVolume {
-    Sound *sound;
-    float volume;
-};
-constexpr std::array<SoundVolume, 16> kVolumes = {{
-    {&weaponSound, 0.55f},
-    {&movementSound, 0.35f},
-    {&engineSound, 0.18f},
-    {&menuMoveSound, 0.32f},
-    {&menuSelectSound, 0.5f},
-    {&shieldDamageSound, 0.5f},
-    {&enemy3HitSound, 0.58f},
-    {&enemy4FlightSound, 0.22f},
-    {&enemy4HitSound, 0.62f},
-    {&enemy4ExplosionSound, 0.82f},
-    {&shieldUpSound, 0.85f},
-    {&weaponUpSound, 0.85f},
-    {&weaponDestroyedSound, 0.85f},
-    {&attentionSound, 0.9f},
-    {&coinSound, 0.85f},
-    {&playerExplosionSound, 0.9f},
-}};
-
-// Every sound of the bank, in the order it is released.
-constexpr std::array<Sound *, 21> kReleaseOrder = {
-    &weaponSound,        &movementSound,        &engineSound,        &menuMoveSound,
-    &menuSelectSound,    &explosionSounds[0],   &explosionSounds[1], &explosionSounds[2],
-    &explosionSounds[3], &explosionSounds[4],   &shieldDamageSound,  &enemy3HitSound,
-    &enemy4FlightSound,  &enemy4HitSound,       &enemy4ExplosionSound, &shieldUpSound,
-    &weaponUpSound,      &weaponDestroyedSound, &attentionSound,     &coinSound,
-    &playerExplosionSound,
-};
 
 //----------------------------------------------------------------------------------
 // Internal functions: the recipes
@@ -329,18 +280,18 @@ float Ping(const PingRecipe &r, float t) {
     return r.gain * PowerDecay(u, r.decayExponent) * Clip(mix);
 }
 
-// Frames of an explosion variant: its length times the rate, in single
-// precision, truncated (8158.5 and 10363.5 become 8158 and 10363).
-int ExplosionFrames(const ExplosionVariant &v) {
-    return static_cast<int>(v.lengthSeconds * kEffectSampleRateF);
-}
-
 float Explosion(const ExplosionVariant &v, float t) {
     const float u = t / v.lengthSeconds;
     const float f = v.startHz + kExplosionGlideHz * u;
     const float high = SineAt(v.highPartialHz, t);
     const float mix = v.tone * SineAt(f, t) + v.noise * Noise() + v.highPartial * high;
     return kExplosionGain * PowerDecay(u, kExplosionDecayExponent) * Clip(mix);
+}
+
+// Explosion variant k as a recipe of its own.
+template <int k>
+float ExplosionVariantSample(float t) {
+    return Explosion(kExplosionVariantTable[k], t);
 }
 
 float GunshipBlast(float t) {
@@ -364,14 +315,69 @@ float ShipBlast(float t) {
 }
 
 //----------------------------------------------------------------------------------
+// The bank
+//----------------------------------------------------------------------------------
+
+// The sample of a synthesized sound at frame time t.
+using Recipe = float (*)(float t);
+
+// One sound of the bank: where it is kept, its volume, and what it is made of,
+// a recipe over a length or a clip.
+struct BankEntry {
+    Sound *sound;
+    float volume;
+    Recipe recipe;     // nullptr for a clip
+    float seconds;     // the recipe's length
+    const char *clip;  // nullptr for a synthesized sound
+};
+
+constexpr BankEntry Synthesized(Sound *sound, float volume, Recipe recipe, float seconds) {
+    return {sound, volume, recipe, seconds, nullptr};
+}
+constexpr BankEntry FromClip(Sound *sound, float volume, const char *clip) {
+    return {sound, volume, nullptr, 0.0f, clip};
+}
+
+// clang-format off
+// Every sound, in the order it is built, and released at shutdown.
+constexpr std::array<BankEntry, 21> kBank = {{
+    Synthesized(&weaponSound,          0.55f, WeaponShot,   kWeaponEnvelope.endSeconds),
+    Synthesized(&movementSound,        0.35f, MovementBlip, kMovementEnvelope.endSeconds),
+    Synthesized(&engineSound,          0.18f, EngineLoop,   kEngineHum.seconds),
+    Synthesized(&menuMoveSound,        0.32f, [](float t) { return Glide(kMenuMove, t); },   kMenuMove.lengthSeconds),
+    Synthesized(&menuSelectSound,      0.5f,  [](float t) { return Glide(kMenuSelect, t); }, kMenuSelect.lengthSeconds),
+    Synthesized(&explosionSounds[0],   kExplosionVolume, ExplosionVariantSample<0>, kExplosionVariantTable[0].lengthSeconds),
+    Synthesized(&explosionSounds[1],   kExplosionVolume, ExplosionVariantSample<1>, kExplosionVariantTable[1].lengthSeconds),
+    Synthesized(&explosionSounds[2],   kExplosionVolume, ExplosionVariantSample<2>, kExplosionVariantTable[2].lengthSeconds),
+    Synthesized(&explosionSounds[3],   kExplosionVolume, ExplosionVariantSample<3>, kExplosionVariantTable[3].lengthSeconds),
+    Synthesized(&explosionSounds[4],   kExplosionVolume, ExplosionVariantSample<4>, kExplosionVariantTable[4].lengthSeconds),
+    Synthesized(&shieldDamageSound,    0.5f,  ShieldDamage, kShieldDamageLength),
+    Synthesized(&enemy3HitSound,       0.58f, [](float t) { return Ping(kEnemy3Hit, t); },   kEnemy3Hit.lengthSeconds),
+    Synthesized(&enemy4FlightSound,    0.22f, DroneLoop,    kGunshipDrone.seconds),
+    Synthesized(&enemy4HitSound,       0.62f, [](float t) { return Ping(kEnemy4Hit, t); },   kEnemy4Hit.lengthSeconds),
+    Synthesized(&enemy4ExplosionSound, 0.82f, GunshipBlast, kGunshipBlast.lengthSeconds),
+    FromClip(&shieldUpSound,           0.85f, kShieldUpClip),
+    FromClip(&weaponUpSound,           0.85f, kWeaponUpClip),
+    FromClip(&weaponDestroyedSound,    0.85f, kWeaponDestroyedClip),
+    FromClip(&attentionSound,          0.9f,  kAttentionClip),
+    FromClip(&coinSound,               0.85f, kCoinClip),
+    Synthesized(&playerExplosionSound, 0.9f,  ShipBlast,    kShipBlast.lengthSeconds),
+}};
+// clang-format on
+
+//----------------------------------------------------------------------------------
 // Internal functions: building and playing
 //----------------------------------------------------------------------------------
 
-// Fills `frames` samples by the recipe (a function of the frame time, drawn in
-// frame order so that the noisy ones take one random value a frame), hands them
-// to raylib as a wave and releases them; the sound keeps its own copy.
-template <typename Recipe>
-Sound BuildSound(int frames, Recipe recipe) {
+// Frames of a synthesized sound: its length times the rate, in single
+// precision, truncated (8158.5 and 10363.5 become 8158 and 10363).
+int FramesOf(float seconds) { return static_cast<int>(seconds * kEffectSampleRateF); }
+
+// Fills the sound's frames by the recipe (a function of the frame time, drawn
+// in frame order so that the noisy ones take one random value a frame), hands
+// them to raylib as a wave and releases them; the sound keeps its own copy.
+Sound BuildSound(float seconds, Recipe recipe) {
+    const int frames = FramesOf(seconds);
     auto *samples = static_cast<int16_t *>(MemAlloc(static_cast<unsigned>(frames) * sizeof(int16_t)));
     // NOTE: without memory the sound stays empty and silent, like a missing file.
     if (samples != nullptr) {
@@ -413,39 +419,18 @@ void StopIfPlaying(Sound sound) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Opens the audio device, synthesizes the effects, loads the clips and sets
-// every volume.
+// Opens the audio device, then synthesizes or loads every sound of the bank in
+// its order and gives it its volume.
 void Sounds_Init() {
     Platform_QuietAudioErrors();
     InitAudioDevice();
     if (!IsAudioDeviceReady()) std::fputs(kSoundOffLine, stderr);
     activeWavPlaying = false;
 
-    weaponSound = BuildSound(kWeaponFrames, WeaponShot);
-    movementSound = BuildSound(kMovementFrames, MovementBlip);
-    engineSound = BuildSound(kEngineHum.frames, EngineLoop);
-    menuMoveSound = BuildSound(kMenuMove.frames, [](float t) { return Glide(kMenuMove, t); });
-    menuSelectSound = BuildSound(kMenuSelect.frames, [](float t) { return Glide(kMenuSelect, t); });
-    for (int k = 0; k < kExplosionVariants; k++) {
-        const ExplosionVariant &variant = kExplosionVariantTable[k];
-        explosionSounds[k] = BuildSound(ExplosionFrames(variant), [&variant](float t) { return Explosion(variant, t); });
-        SetSoundVolume(explosionSounds[k], kExplosionVolume);
+    for (const BankEntry &entry : kBank) {
+        *entry.sound = entry.recipe != nullptr ? BuildSound(entry.seconds, entry.recipe) : LoadSound(entry.clip);
+        SetSoundVolume(*entry.sound, entry.volume);
     }
-    shieldDamageSound = BuildSound(kShieldDamageFrames, ShieldDamage);
-    enemy3HitSound = BuildSound(kEnemy3Hit.frames, [](float t) { return Ping(kEnemy3Hit, t); });
-    enemy4FlightSound = BuildSound(kGunshipDrone.frames, DroneLoop);
-    enemy4HitSound = BuildSound(kEnemy4Hit.frames, [](float t) { return Ping(kEnemy4Hit, t); });
-    enemy4ExplosionSound = BuildSound(kGunshipBlast.frames, GunshipBlast);
-
-    shieldUpSound = LoadSound(kShieldUpPath);
-    weaponUpSound = LoadSound(kWeaponUpPath);
-    weaponDestroyedSound = LoadSound(kWeaponDestroyedPath);
-    attentionSound = LoadSound(kAttentionPath);
-    coinSound = LoadSound(kCoinPath);
-
-    playerExplosionSound = BuildSound(kShipBlast.frames, ShipBlast);
-
-    for (const SoundVolume &entry : kVolumes) SetSoundVolume(*entry.sound, entry.volume);
 }
 
 void Sounds_PlayWeapon() { PlaySound(weaponSound); }
@@ -514,6 +499,6 @@ void Sounds_Unload() {
         StopSound(activeWavSound);
         activeWavPlaying = false;
     }
-    for (Sound *sound : kReleaseOrder) UnloadSound(*sound);
+    for (const BankEntry &entry : kBank) UnloadSound(*entry.sound);
     CloseAudioDevice();
 }

@@ -1,6 +1,14 @@
 // The sound effects bank: synthesized effects, five clips and two loops.
 #pragma once
 
+// The five clips, read from the working directory; the ship loads two of them
+// as its own copies.
+constexpr const char *kShieldUpClip = "sounds/ShieldUp.wav";
+constexpr const char *kWeaponUpClip = "sounds/WeaponUp.wav";
+constexpr const char *kWeaponDestroyedClip = "sounds/WeaponDestroyed.wav";
+constexpr const char *kAttentionClip = "sounds/Attention.wav";
+constexpr const char *kCoinClip = "sounds/CoinSound.wav";
+
 // Opens the audio device and builds every sound.
 void Sounds_Init();
 // The noise burst of a volley.

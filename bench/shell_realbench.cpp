@@ -54,7 +54,7 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_ShellFloorFrame(benchmark::State &st) {
     OpenGame();
     shell.logoShowing = true;
-    shell.logoStage = 2;
+    shell.logoStage = LOGO_DONE;
     const Texture2D studio = studioLogo, title = gameLogo;
     studioLogo = Texture2D{};
     gameLogo = Texture2D{};

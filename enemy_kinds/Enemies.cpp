@@ -27,9 +27,7 @@ constexpr int kFighterSpeedSpread = 45;
 constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
 constexpr float kFighterFlapRate = 8.0f;   // rad/s of `phase`
 
-constexpr Color kFighterShotOuter = ORANGE;
-constexpr Color kFighterShotMiddle = RED;
-constexpr Color kFighterShotCore = YELLOW;
+constexpr ShotLook kFighterShotLook = {8.0f, 6.0f, 2.0f, ORANGE, RED, YELLOW};
 constexpr Color kFighterWingColor = RED;
 constexpr Color kFighterBodyColor = ORANGE;
 constexpr Color kFighterLightColor = YELLOW;
@@ -128,8 +126,7 @@ void FighterDestroyed(const Enemy &fighter) {
 
 // Empties both pools; the first formation comes 0.5 s into the round.
 void Enemies_Init() {
-    enemies.fill(Enemy{});
-    enemyBullets.fill(EnemyBullet{});
+    ClearPools(enemies, enemyBullets);
     spawnTimer = kFirstFormationDelay;
     score = 0;
     formationType = 0;
@@ -137,12 +134,8 @@ void Enemies_Init() {
 
 // Spawning, the fighters' flight and fire, then their shots.
 void Enemies_Update(float dt, Player *player) {
-    spawnTimer -= dt;
-    // NOTE: while the gate is closed the timer sinks on, so an opening gate spawns at once.
-    if (Progression_IsEnemy1Active() && spawnTimer <= 0.0f) {
-        SpawnNextFormation();
-        spawnTimer = kFormationDelayBase + static_cast<float>(GetRandomValue(0, kFormationDelayTenths)) / 10.0f;
-    }
+    RunFormationTimer(Progression_IsEnemy1Active(), spawnTimer, dt, kFormationDelayBase, kFormationDelayTenths,
+                      SpawnNextFormation);
 
     for (Enemy &fighter : enemies) {
         if (!fighter.active) continue;
@@ -171,12 +164,7 @@ void Enemies_CheckPlayerCollision(Player *player) {
 
 // The shots first, then the fighters pointing down at the ship.
 void Enemies_Draw() {
-    for (const EnemyBullet &shot : enemyBullets) {
-        if (!shot.active) continue;
-        DrawCircleAt(shot.x, shot.y, 8.0f, kFighterShotOuter);
-        DrawCircleAt(shot.x, shot.y, 6.0f, kFighterShotMiddle);
-        DrawCircleAt(shot.x, shot.y, 2.0f, kFighterShotCore);
-    }
+    DrawEnemyBullets(enemyBullets, kFighterShotLook);
     for (const Enemy &fighter : enemies) {
         if (!fighter.active) continue;
         const float x = fighter.x;

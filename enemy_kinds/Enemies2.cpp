@@ -39,9 +39,7 @@ constexpr float kSaucerPulseRate = 7.0f;  // rad/s of `animPhase`
 constexpr float kSaucerMinX = 25.0f;      // px, limits of the centre
 constexpr float kSaucerMaxX = 775.0f;
 
-constexpr Color kSaucerShotOuter = DARKBLUE;
-constexpr Color kSaucerShotInner = {0, 102, 191, 255};
-constexpr Color kSaucerShotCore = WHITE;
+constexpr ShotLook kSaucerShotLook = {8.5f, 5.5f, 2.0f, DARKBLUE, {0, 102, 191, 255}, WHITE};
 constexpr Color kSaucerRimColor = {45, 29, 100, 255};
 constexpr Color kSaucerHullColor = {98, 98, 98, 255};
 constexpr Color kSaucerBellyColor = {72, 40, 45, 255};
@@ -154,8 +152,7 @@ void SaucerDestroyed(const Enemy2 &saucer) {
 
 // Empties both pools; the first wave comes 5 s into the round and takes path 1.
 void Enemies2_Init() {
-    enemies2.fill(Enemy2{});
-    enemy2Bullets.fill(EnemyBullet{});
+    ClearPools(enemies2, enemy2Bullets);
     spawnTimer2 = kFirstWaveDelay;
     formationType2 = 0;
     score2 = 0;
@@ -163,11 +160,7 @@ void Enemies2_Init() {
 
 // Spawning, the saucers' sweep and fire, then their shots.
 void Enemies2_Update(float dt, Player *player) {
-    spawnTimer2 -= dt;
-    if (Progression_IsEnemy2Active() && spawnTimer2 <= 0.0f) {
-        SpawnNextWave();
-        spawnTimer2 = kWaveDelayBase + static_cast<float>(GetRandomValue(0, kWaveDelayTenths)) / 10.0f;
-    }
+    RunFormationTimer(Progression_IsEnemy2Active(), spawnTimer2, dt, kWaveDelayBase, kWaveDelayTenths, SpawnNextWave);
 
     for (Enemy2 &saucer : enemies2) {
         if (!saucer.active) continue;
@@ -199,12 +192,7 @@ void Enemies2_CheckPlayerCollision(Player *player) {
 
 // The shots first, then the saucers with their breathing outer rims.
 void Enemies2_Draw() {
-    for (const EnemyBullet &shot : enemy2Bullets) {
-        if (!shot.active) continue;
-        DrawCircleAt(shot.x, shot.y, 8.5f, kSaucerShotOuter);
-        DrawCircleAt(shot.x, shot.y, 5.5f, kSaucerShotInner);
-        DrawCircleAt(shot.x, shot.y, 2.0f, kSaucerShotCore);
-    }
+    DrawEnemyBullets(enemy2Bullets, kSaucerShotLook);
     for (const Enemy2 &saucer : enemies2) {
         if (!saucer.active) continue;
         const float x = saucer.x;

@@ -126,8 +126,7 @@ void CruiserDestroyed(const Enemy3 &cruiser) {
 
 // Empties both pools; the first spawn check comes 1.5 s into the round.
 void Enemies3_Init() {
-    enemies3.fill(Enemy3{});
-    enemy3Bullets.fill(Enemy3Bullet{});
+    ClearPools(enemies3, enemy3Bullets);
     spawnTimer3 = kFirstCruiserCheck;
     score3 = 0;
 }

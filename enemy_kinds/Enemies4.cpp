@@ -258,8 +258,7 @@ void DrawGunship(const Enemy4 &gunship) {
 
 // Empties both pools; the first spawn check comes after 1.8 s of open gate.
 void Enemies4_Init() {
-    enemies4.fill(Enemy4{});
-    enemy4Bullets.fill(Enemy4Bullet{});
+    ClearPools(enemies4, enemy4Bullets);
     spawnTimer4 = kFirstGunshipCheck;
     score4 = 0;
 }

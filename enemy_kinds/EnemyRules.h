@@ -9,6 +9,7 @@
 
 #include "audio/Sounds.h"
 #include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "raylib.h"
@@ -70,18 +71,15 @@ struct EnemyKind {
     int coinChance;       // r(1, 100) <= this drops a coin; 100: always, not rolled
 };
 
-// Rows of `kEnemyKinds`, in the order the kinds join the level.
-enum EnemyKindIndex { kFighterRow, kSaucerRow, kCruiserRow, kGunshipRow };
-
 // clang-format off
 // The numbers of the four kinds, one row each in EnemyKindIndex order.
-inline constexpr std::array<EnemyKind, 4> kEnemyKinds = {{
+inline constexpr std::array<EnemyKind, kEnemyKindCount> kEnemyKinds = std::to_array<EnemyKind>({
     // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
     {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
     {30,   40,    4,  6,   19,    1.8f, 5.0f,  660.0f, 420.0f,    {20.0f, 30.5f, 2},          27.0f, 52.0f, 2, 100, 11},   // saucers
     {6,    20,   32, 32,   -1,    1.4f, 1.6f,  670.0f, 330.0f,    {40.0f, 34.0f, 3},          52.0f, 77.0f, 3, 500, 100},  // cruiser
     {4,    32,   65, 65,   -1,    1.1f, 1.3f,  720.0f, 260.0f,    {50.0f, 25.0f, 3},          68.0f, 93.0f, 4, 750, 100},  // gunship
-}};
+});
 // clang-format on
 
 //----------------------------------------------------------------------------------
@@ -109,12 +107,6 @@ inline float RandomSpan(float base, float span) {
 // r(0, 628) / 100: an angle from 0 to 6.28 rad.
 inline float RandomAngle() { return static_cast<float>(GetRandomValue(0, 628)) / 100.0f; }
 
-// r(0, 100) / 10: an animation phase from 0 to 10 rad.
-inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) / 10.0f; }
-
-// r(lo, hi) <= threshold: a chance rolled once.
-inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
-
 // The hit points of a new enemy of `kind`: tough by chance where the kind rolls.
 inline int NewEnemyHp(const EnemyKind &kind) {
     if (kind.toughChance < 0) return kind.hp;
@@ -127,6 +119,13 @@ inline float NextFireDelay(const EnemyKind &kind) { return RandomSpan(kind.fireD
 //----------------------------------------------------------------------------------
 // Module functions: pools
 //----------------------------------------------------------------------------------
+
+// Empties a kind's two pools: its enemies and their shots.
+template <typename Enemies, typename Shots>
+void ClearPools(Enemies &enemies, Shots &shots) {
+    enemies.fill({});
+    shots.fill({});
+}
 
 // True when some slot of the pool is in use.
 template <typename Pool>
@@ -177,6 +176,17 @@ void RunFireTimer(bool canShoot, float &fireTimer, float dt, const Player &playe
     if (fireTimer > 0.0f) return;
     fire();
     fireTimer = NextFireDelay(kind);
+}
+
+// The formation timer of the kinds that come in groups: it sinks also while the
+// gate is closed, so that an opening gate spawns at once, and a spawn re-arms
+// it with `base` plus r(0, tenths) tenths of a second.
+template <typename Spawn>
+void RunFormationTimer(bool gateOpen, float &spawnTimer, float dt, float base, int tenths, Spawn spawn) {
+    spawnTimer -= dt;
+    if (!gateOpen || spawnTimer > 0.0f) return;
+    spawn();
+    spawnTimer = base + static_cast<float>(GetRandomValue(0, tenths)) / 10.0f;
 }
 
 // The spawn check of the kinds that come one at a time: when the timer has run
@@ -296,6 +306,24 @@ struct NoReaction {
 //----------------------------------------------------------------------------------
 // Module functions: drawing
 //----------------------------------------------------------------------------------
+
+// How a shot of the fighters' or the saucers' kind looks: three discs on its
+// centre, from the outer one to the core.
+struct ShotLook {
+    float outerRadius, middleRadius, coreRadius;  // px
+    Color outer, middle, core;
+};
+
+// Every active shot of the pool as its three discs.
+template <typename Pool>
+void DrawEnemyBullets(const Pool &shots, const ShotLook &look) {
+    for (const EnemyBullet &shot : shots) {
+        if (!shot.active) continue;
+        DrawCircleAt(shot.x, shot.y, look.outerRadius, look.outer);
+        DrawCircleAt(shot.x, shot.y, look.middleRadius, look.middle);
+        DrawCircleAt(shot.x, shot.y, look.coreRadius, look.core);
+    }
+}
 
 // An enemy's strength bar: the full width in DARKGRAY, then the given fraction
 // of it in GREEN, truncated to whole pixels; a negative fraction shows none.

@@ -1,11 +1,14 @@
 // Shield power-up: a pulsing blue disc marked "S" that some destroyed
 // fighters leave; the ship's shield gains 5 points when it touches one. Also
-// the falling-pickup mechanics that the weapon and rocket power-ups share.
+// the falling-pickup mechanics that the weapon and rocket power-ups share, and
+// the row of operations through which the game calls each of the three.
 #include "pickups/PowerUps.h"
 
 #include <cmath>
 
 #include "audio/Sounds.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
 #include "shell/circles.h"
 #include "shell/rules.h"
 
@@ -13,8 +16,6 @@
 // Defines
 //----------------------------------------------------------------------------------
 constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
-constexpr int kPhaseSteps = 100;          // start phase GetRandomValue(0, 100) / 10
-constexpr float kPhaseStepSize = 10.0f;
 constexpr float kPulseRate = 4.0f;        // rad/s
 constexpr float kGoneBelowY = 620.0f;     // px, 20 below the bottom edge
 constexpr float kPickupRadius = 39.0f;    // px
@@ -26,6 +27,17 @@ constexpr int kLabelRise = 8;             // px above the centre
 constexpr int kShieldGain = 5;            // points per pickup
 
 constexpr const PowerUpKind &kShieldKind = kPowerUpKinds[POWERUP_SHIELD];
+
+//----------------------------------------------------------------------------------
+// Types and tables
+//----------------------------------------------------------------------------------
+// clang-format off
+const std::array<PowerUpOperations, POWERUP_KIND_COUNT> kPowerUpOperations = std::to_array<PowerUpOperations>({
+    {PowerUps_Init,  PowerUps_Reset,  PowerUps_Update,  PowerUps_CheckPlayerCollision,  PowerUps_Draw},
+    {PowerUps2_Init, PowerUps2_Reset, PowerUps2_Update, PowerUps2_CheckPlayerCollision, PowerUps2_Draw},
+    {PowerUps4_Init, PowerUps4_Reset, PowerUps4_Update, PowerUps4_CheckPlayerCollision, PowerUps4_Draw},
+});
+// clang-format on
 
 //----------------------------------------------------------------------------------
 // Global variables
@@ -54,12 +66,10 @@ void CollectShield(Player *player) {
 void PowerUps_ClearPool(PowerUpPool &pool) { pool.fill(PowerUp{0.0f, 0.0f, 0.0f, false}); }
 
 void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y) {
-    if (GetRandomValue(0, kDropRollRange) > kind.dropRollMax) return;
+    if (!RollAtMost(0, kDropRollRange, kind.dropRollMax)) return;
     const int slot = FirstFreeSlot(pool);
     if (slot < 0) return;
-    // NOTE: a random start phase so that pickups pulse out of step.
-    const float phase = static_cast<float>(GetRandomValue(0, kPhaseSteps)) / kPhaseStepSize;
-    pool[slot] = PowerUp{x, y, phase, true};
+    pool[slot] = PowerUp{x, y, RandomPhase(), true};  // pickups pulse out of step
 }
 
 void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt) {
@@ -81,7 +91,6 @@ void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player 
 }
 
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
-    const int labelHalfWidth = MeasureText(kind.label, kLabelFontSize) / 2;
     for (const PowerUp &p : pool) {
         if (!p.active) continue;
         const float r = kBaseRadius + kPulseAmplitude * std::sin(p.phase);
@@ -90,7 +99,7 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
         DrawCircleFitted(x, y, r + kRingWidth, kind.outer);
         DrawCircleFitted(x, y, r, kind.middle);
         DrawCircleFitted(x, y, r - kRingWidth, kind.inner);
-        DrawText(kind.label, x - labelHalfWidth, y - kLabelRise, kLabelFontSize, WHITE);
+        DrawTextCentred(kind.label, kLabelFontSize, x, 0, y - kLabelRise, WHITE);  // centred on x
     }
 }
 

@@ -1,6 +1,7 @@
 // Shield power-up, and the falling pickup shared by the three power-up kinds:
 // each kind has its own pool and module, and differs from the others only in
-// its row of kPowerUpKinds and the effect of collecting it.
+// its row of kPowerUpKinds and the effect of collecting it. The game calls the
+// three kinds through their rows of kPowerUpOperations.
 #pragma once
 
 #include <array>
@@ -35,15 +36,27 @@ struct PowerUpKind {
     const char *label;
 };
 
-// Rows of kPowerUpKinds.
-enum PowerUpKindIndex { POWERUP_SHIELD = 0, POWERUP_WEAPON = 1, POWERUP_ROCKET = 2 };
+// Rows of kPowerUpKinds and kPowerUpOperations.
+enum PowerUpKindIndex { POWERUP_SHIELD = 0, POWERUP_WEAPON = 1, POWERUP_ROCKET = 2, POWERUP_KIND_COUNT = 3 };
 
 // The three kinds: shield, weapon, rocket.
-constexpr std::array<PowerUpKind, 3> kPowerUpKinds{{
+constexpr std::array<PowerUpKind, POWERUP_KIND_COUNT> kPowerUpKinds = std::to_array<PowerUpKind>({
     {2, 55.0f, DARKBLUE, SKYBLUE, BLUE, "S"},
     {4, 115.0f, DARKPURPLE, PINK, PURPLE, "W"},
     {99, 55.0f, DARKPURPLE, ORANGE, RED, "R"},
-}};
+});
+
+// What the game calls for every power-up kind; the enemies drop them.
+struct PowerUpOperations {
+    void (*init)();                                // start-up
+    void (*reset)();                               // every round, the restart and shutdown
+    void (*update)(float dt);                      // the pickups fall and pulse
+    void (*checkPlayerCollision)(Player *player);  // the ship collects what it touches
+    void (*draw)();
+};
+
+// One row per kind, in PowerUpKindIndex order, which is the order the game calls them in.
+extern const std::array<PowerUpOperations, POWERUP_KIND_COUNT> kPowerUpOperations;
 
 //----------------------------------------------------------------------------------
 // Module functions: the falling pickup, shared by the three kinds

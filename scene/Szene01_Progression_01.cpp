@@ -1,14 +1,11 @@
 // The level's score and its milestones: the round's start score plus the points
-// of the four enemy kinds, the score events, and the driving of the fade machines
+// of every enemy kind, the score events, and the driving of the fade machines
 // that stage the backdrop and the music.
 #include "scene/Szene01_Progression_01.h"
 
 #include <array>
 
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "scene/Szene01_Progression_03.h"
 #include "scene/Szene01_Progression_04.h"
 #include "scene/Szene01_Progression_05.h"
@@ -95,12 +92,8 @@ void Progression_SetStartScore(int newStartScore) {
 
 // Recomputes the score, the events and advances the machines by one frame time.
 void Progression_Update() {
-    // NOTE: asked one after the other so that the kinds are read in the order 1, 2, 3, 4.
-    int score = Enemies_GetScore();
-    score += startScore;
-    score += Enemies2_GetScore();
-    score += Enemies3_GetScore();
-    score += Enemies4_GetScore();
+    int score = startScore;
+    for (const EnemyKindOperations &kind : kEnemyKindOperations) score += kind.getScore();
     Scene01_Progression_CurrentScore = score;
     MarkEvents(score);
     UpdateMachines();

@@ -10,7 +10,7 @@ void Progression_Init();
 void Progression_SetStartScore(int startScore);
 // Recomputes the score and advances the fade machines.
 void Progression_Update();
-// The current score: the start score plus the points of the four enemy kinds.
+// The current score: the start score plus the points of every enemy kind.
 int Progression_GetScore();
 // The score the round started with, 0 or a code's number.
 int Progression_GetStartScore();

@@ -13,31 +13,18 @@ namespace {
 
 // One score window in which an enemy kind is switched on.
 struct EnemyGate {
-    int kind;      // enemy kind 1 to 4
+    EnemyKindIndex kind;
     int minScore;  // first score of the window
     int maxScore;  // last score of the window
 };
 
 constexpr std::array<EnemyGate, 5> kEnemyGates = {{
-    {1, 0, 2999},
-    {1, 6000, 134999},
-    {2, 0, 147999},
-    {3, 40000, 141999},
-    {4, 76000, 149999},
+    {kFighterRow, 0, 2999},
+    {kFighterRow, 6000, 134999},
+    {kSaucerRow, 0, 147999},
+    {kCruiserRow, 40000, 141999},
+    {kGunshipRow, 76000, 149999},
 }};
-
-//----------------------------------------------------------------------------------
-// Internal functions
-//----------------------------------------------------------------------------------
-
-// True when the stored current score lies in one of the kind's windows.
-bool GateOpen(int kind) {
-    const int score = Scene01_Progression_CurrentScore;
-    for (const EnemyGate &gate : kEnemyGates) {
-        if (gate.kind == kind && score >= gate.minScore && score <= gate.maxScore) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -45,9 +32,18 @@ bool GateOpen(int kind) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-bool Progression_IsEnemy1Active() { return GateOpen(1); }
-bool Progression_IsEnemy2Active() { return GateOpen(2); }
-bool Progression_IsEnemy3Active() { return GateOpen(3); }
-bool Progression_AreEnemies4Active() { return GateOpen(4); }
+// True when the stored current score lies in one of the kind's windows.
+bool Progression_IsEnemyKindActive(EnemyKindIndex kind) {
+    const int score = Scene01_Progression_CurrentScore;
+    for (const EnemyGate &gate : kEnemyGates) {
+        if (gate.kind == kind && score >= gate.minScore && score <= gate.maxScore) return true;
+    }
+    return false;
+}
+
+bool Progression_IsEnemy1Active() { return Progression_IsEnemyKindActive(kFighterRow); }
+bool Progression_IsEnemy2Active() { return Progression_IsEnemyKindActive(kSaucerRow); }
+bool Progression_IsEnemy3Active() { return Progression_IsEnemyKindActive(kCruiserRow); }
+bool Progression_AreEnemies4Active() { return Progression_IsEnemyKindActive(kGunshipRow); }
 // Same window as Progression_AreEnemies4Active.
-bool Progression_IsEnemy4Active() { return GateOpen(4); }
+bool Progression_IsEnemy4Active() { return Progression_IsEnemyKindActive(kGunshipRow); }

@@ -128,7 +128,8 @@ def failed_tests(log):
 # built and run alone, and only when it passes are all of them built and run.
 FIRST_TESTS = {
     "game1": "startup_test", "game2": "game_flow_test", "game3": "frame_test",
-    "EnemyRules": "Enemies_test", "PowerUps2": "PowerUps_test", "PowerUps4": "PowerUps_test",
+    "EnemyRules": "EnemyRules_test", "EnemyKinds": "game_flow_test", "rules": "game_flow_test",
+    "PowerUps2": "PowerUps_test", "PowerUps4": "PowerUps_test",
     "BackgroundObjects_Images": "BackgroundObjects_Images_test",
 }
 

@@ -7,13 +7,8 @@
 
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
-#include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
@@ -43,7 +38,7 @@ constexpr const char *kDefaultVersionText = "Version unbekannt";
 ShellState shell = kShellStart;
 Player player{};
 Bullet bullets[kBulletPoolSize]{};
-char versionText[kVersionTextSize] = "Version unbekannt";
+char versionText[kVersionTextSize] = {};
 Texture2D studioLogo{};
 Texture2D gameLogo{};
 
@@ -68,18 +63,14 @@ void Game_ReadVersionText(const char *path, char *out, int size) {
 
 void Game_ResetShell() { shell = kShellStart; }
 
-// The ship, its guns, and the four enemy kinds with their points.
+// The ship, its guns, and every enemy kind with its points.
 void Game_ResetShipAndEnemies() {
     Player_Init(&player);
     Weapons_Init(bullets);
-    Enemies_Init();
-    Enemies_ResetScore();
-    Enemies2_Init();
-    Enemies2_ResetScore();
-    Enemies3_Init();
-    Enemies3_ResetScore();
-    Enemies4_Init();
-    Enemies4_ResetScore();
+    for (const EnemyKindOperations &kind : kEnemyKindOperations) {
+        kind.init();
+        kind.resetScore();
+    }
 }
 
 // Initialises the modules in start-up order. The coins, the plates and the HUD
@@ -91,9 +82,7 @@ void Game_InitModules() {
     Stars_Init();
     Effects_Init();
     Game_ResetShipAndEnemies();
-    PowerUps_Init();
-    PowerUps2_Init();
-    PowerUps4_Init();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.init();
     Sounds_Init();  // opens the audio device, which the soundtrack needs
     Level1Soundtrack_Init();
 }
@@ -149,9 +138,7 @@ void Game_Cleanup() {
     UnloadTexture(gameLogo);
     Level1_Unload();
     Effects_Unload();
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
     Coins_Unload();
     BackgroundObjects_SpaceshipRuins_Reset();
     BackgroundObjects_Images_Unload();

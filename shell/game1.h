@@ -13,6 +13,13 @@ enum GameState {
     STATE_PLAYING = 3,
 };
 
+// The stages of the logo splash.
+enum LogoStage {
+    LOGO_STUDIO = 0,  // the studio logo fades in, stays and fades out
+    LOGO_GAME = 1,    // the game logo fades in
+    LOGO_DONE = 2,    // the splash is over
+};
+
 // Room for the version line shown on the title screen.
 constexpr int kVersionTextSize = 256;  // characters, terminating zero included
 // How long the studio logo shows before the game logo fades in.
@@ -25,7 +32,7 @@ struct ShellState {
     bool gamePaused;        // a round is paused: PAUSE blinks over the field
     int menuSelection;      // highlighted menu entry, 0 to 2
     bool logoShowing;       // the splash runs until both logos are through
-    int logoStage;          // 0 studio logo, 1 game logo fading in, 2 done
+    int logoStage;          // a LogoStage
     float logoTimer;        // s into the current logo stage
     int countdownNumber;    // the digit on screen
     float countdownTimer;   // s into the current digit
@@ -38,7 +45,19 @@ struct ShellState {
 constexpr int kCountdownStart = 4;
 
 // The shell's state as the game starts: the splash, then the menu.
-constexpr ShellState kShellStart = {STATE_MENU, false, 0, true, 0, 0.0f, kCountdownStart, 0.0f, 0.0f, 0.0f, false};
+constexpr ShellState kShellStart = {
+    .state = STATE_MENU,
+    .gamePaused = false,
+    .menuSelection = 0,
+    .logoShowing = true,
+    .logoStage = LOGO_STUDIO,
+    .logoTimer = 0.0f,
+    .countdownNumber = kCountdownStart,
+    .countdownTimer = 0.0f,
+    .levelIntroTimer = 0.0f,
+    .deathTimer = 0.0f,
+    .quitRequested = false,
+};
 
 // The shell's state, one record.
 extern ShellState shell;
@@ -46,7 +65,7 @@ extern ShellState shell;
 extern Player player;
 // The ship's shots in flight, shared by the guns and the enemies' hit passes.
 extern Bullet bullets[kBulletPoolSize];
-// The version line drawn in the title screen's corner.
+// The version line drawn in the corner of the screen; set by Game_Startup.
 extern char versionText[kVersionTextSize];
 // The studio's logo, the first picture of the splash.
 extern Texture2D studioLogo;

@@ -3,20 +3,18 @@
 // seconds after the ship is destroyed.
 #include "shell/game2.h"
 
+#include <cstddef>
+#include <span>
+
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
 #include "scene/Szene01_Progression_01.h"
-#include "scene/Szene01_Progression_02.h"
 #include "scene/Szene01_Progression_03.h"
 #include "scene/level1.h"
 #include "scene/stars.h"
@@ -25,6 +23,7 @@
 #include "shell/game1.h"
 #include "shell/menu.h"
 #include "shell/platform.h"
+#include "shell/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -35,6 +34,9 @@ constexpr float kCountdownStepSeconds = 1.0f;
 constexpr float kRestartDelaySeconds = 3.0f;
 constexpr int kStrongStartScore = 39999;  // above it rounds begin at weapon level 3
 constexpr int kStrongStartWeaponLevel = 3;
+// The kinds updated before the round's first score update (the fighters and the
+// saucers); the others follow it, as the round's fixed order has them.
+constexpr size_t kKindsBeforeFirstScoreUpdate = 2;
 
 namespace {
 
@@ -45,19 +47,18 @@ namespace {
 // Alt+Enter or F11 toggles the borderless window (in a browser, fullscreen),
 // F12 minimises; in every state.
 void HandleWindowKeys() {
-    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
-    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) Platform_ToggleBorderlessWindowed();
+    if ((AltHeld() && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) Platform_ToggleBorderlessWindowed();
     if (IsKeyPressed(KEY_F12)) MinimizeWindow();
 }
 
 // Advances the splash; stage 0 drops its excess time, stage 1 ends it.
 void UpdateSplash(float dt) {
     shell.logoTimer += dt;
-    if (shell.logoStage == 0 && shell.logoTimer >= kStudioLogoSeconds) {
+    if (shell.logoStage == LOGO_STUDIO && shell.logoTimer >= kStudioLogoSeconds) {
         shell.logoTimer = 0.0f;
-        shell.logoStage = 1;
-    } else if (shell.logoStage == 1 && shell.logoTimer >= kGameLogoFadeSeconds) {
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_GAME;
+    } else if (shell.logoStage == LOGO_GAME && shell.logoTimer >= kGameLogoFadeSeconds) {
+        shell.logoStage = LOGO_DONE;
         shell.logoShowing = false;
     }
 }
@@ -120,8 +121,8 @@ void UpdateCountdown(float dt) {
     }
 }
 
-// The plates, the coins, the ship, its guns and the four enemy kinds with
-// their points, as every round start and every restart sets them up.
+// The plates, the coins, the ship, its guns and every enemy kind with its
+// points, as every round start and every restart sets them up.
 void SetUpRoundObjects() {
     Level1_Init();
     Coins_Init();
@@ -135,9 +136,7 @@ void RestartRound() {
     BackgroundObjects_SpaceshipRuins_Reset();
     BackgroundObjects_Images_Reset();
 
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
     Coins_ResetCount();
     HUDMotion_Reset();
 
@@ -154,32 +153,28 @@ void UpdateRound(float dt) {
     if (!player.destroyed) Player_Update(&player, dt);
     Weapons_Update(bullets, dt, player.x, player.y, player.destroyed);
     Level1_Update(dt);
-    Enemies_Update(dt, &player);
-    Enemies2_Update(dt, &player);
+    const std::span<const EnemyKindOperations> kinds = kEnemyKindOperations;
+    // NOTE: the round's fixed order has its first score update, which also steps
+    // every fade machine, between the saucers and the cruiser.
+    for (const EnemyKindOperations &kind : kinds.first(kKindsBeforeFirstScoreUpdate)) kind.update(dt, &player);
     Progression_Update();
-    Enemies3_Update(dt, &player);
-    Enemies4_Update(dt, &player, Progression_AreEnemies4Active());
+    for (const EnemyKindOperations &kind : kinds.subspan(kKindsBeforeFirstScoreUpdate)) kind.update(dt, &player);
 
-    Enemies_CheckCollisions(bullets);
-    Enemies2_CheckCollisions(bullets);
-    Enemies3_CheckCollisions(bullets);
-    Enemies4_CheckCollisions(bullets);
-    Progression_Update();  // points of this frame's hits count in this frame
+    for (const EnemyKindOperations &kind : kinds) kind.checkCollisions(bullets);
+    // Points of this frame's hits count in this frame. NOTE: this second score
+    // update also steps every fade machine a second time: moving or dropping it
+    // changes how long every fade takes in play (half its nominal time now).
+    Progression_Update();
 
-    if (!player.destroyed) Enemies_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies2_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies3_CheckPlayerCollision(&player);
-    if (!player.destroyed) Enemies4_CheckPlayerCollision(&player);
+    // A ship destroyed by one kind is not rammed by the next.
+    for (const EnemyKindOperations &kind : kinds)
+        if (!player.destroyed) kind.checkPlayerCollision(&player);
 
     Coins_Update(dt, &player);
     Effects_Update(dt);
-    PowerUps_Update(dt);
-    PowerUps2_Update(dt);
-    PowerUps4_Update(dt);
-
-    if (!player.destroyed) PowerUps_CheckPlayerCollision(&player);
-    if (!player.destroyed) PowerUps2_CheckPlayerCollision(&player);
-    if (!player.destroyed) PowerUps4_CheckPlayerCollision(&player);
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.update(dt);
+    for (const PowerUpOperations &kind : kPowerUpOperations)
+        if (!player.destroyed) kind.checkPlayerCollision(&player);
 
     HUDMotion_Update(dt);
     Sounds_Update(player.destroyed);
@@ -229,9 +224,7 @@ void InitialiseGameRound(int startScore) {
 
     SetUpRoundObjects();
 
-    PowerUps_Reset();
-    PowerUps2_Reset();
-    PowerUps4_Reset();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.reset();
 
     if (startScore > kStrongStartScore) PowerUps2_SetWeaponLevel(kStrongStartWeaponLevel);
 

@@ -9,13 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "enemy_kinds/Enemies.h"
-#include "enemy_kinds/Enemies2.h"
-#include "enemy_kinds/Enemies3.h"
-#include "enemy_kinds/Enemies4.h"
+#include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
-#include "pickups/PowerUps2.h"
-#include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
@@ -57,7 +52,7 @@ constexpr int kGetReadyY = 270;  // px
 constexpr int kCountdownFontSize = 80;
 constexpr int kCountdownY = 240;  // px, centred across the field
 // The HUD draws only in this band at the top of its layer (shield bar, score
-// and coins); the rest of the layer stays clear and is never presented.
+// and coins); the rest of the layer is cleared once, when it is created.
 constexpr int kHudBandHeight = 128;  // px
 // The menu draws the game logo band by band, each band only as far as its
 // pixels are not fully transparent, since blending transparent texels over
@@ -79,6 +74,7 @@ unsigned logoPartsTexture = 0;                   // the logo texture they were f
 // Internal functions
 //----------------------------------------------------------------------------------
 
+// A fraction of full strength, held within 0 to 1, as an alpha byte (truncated).
 unsigned char AlphaOf(float fraction) {
     return static_cast<unsigned char>(static_cast<int>(255.0f * std::clamp(fraction, 0.0f, 1.0f)));
 }
@@ -124,13 +120,13 @@ void DrawSplash() {
     BeginGameLayer();
     ClearBackground(BLACK);
     const float t = shell.logoTimer;
-    if (shell.logoStage == 0) {
+    if (shell.logoStage == LOGO_STUDIO) {
         unsigned char alpha = 255;
         if (t < kStudioLogoFadeIn) alpha = AlphaOf(t);
         else if (t >= kStudioLogoFadeOut) alpha = AlphaOf(kStudioLogoSeconds - t);
         DrawTexture(studioLogo, 0, 0, Color{255, 255, 255, alpha});
-    } else if (shell.logoStage == 1) {
-        DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, t < 0.0f ? static_cast<unsigned char>(0) : AlphaOf(t)});
+    } else if (shell.logoStage == LOGO_GAME) {
+        DrawTexture(gameLogo, 0, 0, Color{255, 255, 255, AlphaOf(t)});
     }
     EndGameLayer();
 }
@@ -172,19 +168,12 @@ void DrawMenuLogo() {
         if (part.width > 0.0f) DrawTextureRec(gameLogo, part, Vector2{part.x, part.y}, WHITE);
 }
 
-void DrawCentredText(const char *text, int fontSize, int y) {
-    DrawText(text, (kFieldWidth - MeasureText(text, fontSize)) / 2, y, fontSize, WHITE);
-}
-
+// The plates, the enemies, the pickups, the ship, its shots and the explosions,
+// then the pause veil.
 void DrawPlayingField() {
     Level1_Draw();
-    Enemies_Draw();
-    Enemies2_Draw();
-    Enemies3_Draw();
-    Enemies4_Draw();
-    PowerUps_Draw();
-    PowerUps2_Draw();
-    PowerUps4_Draw();
+    for (const EnemyKindOperations &kind : kEnemyKindOperations) kind.draw();
+    for (const PowerUpOperations &kind : kPowerUpOperations) kind.draw();
     Coins_Draw();
     Player_Draw(&player);
     Weapons_Draw(bullets);
@@ -192,7 +181,8 @@ void DrawPlayingField() {
     if (shell.gamePaused) {
         DrawRectangle(0, 0, kFieldWidth, kFieldHeight, kPauseVeil);
         // "PAUSE" blinks by raylib's clock: half a second on, half off.
-        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0) DrawCentredText("PAUSE", kPauseFontSize, kPauseY);
+        if (static_cast<long long>(2.0 * GetTime()) % 2 == 0)
+            DrawTextCentred("PAUSE", kPauseFontSize, 0, kFieldWidth, kPauseY, WHITE);
     }
 }
 
@@ -214,7 +204,7 @@ void DrawGameLayer() {
         case STATE_COUNTDOWN: {
             char digit[16];
             std::snprintf(digit, sizeof digit, "%d", shell.countdownNumber);
-            DrawCentredText(digit, kCountdownFontSize, kCountdownY);
+            DrawTextCentred(digit, kCountdownFontSize, 0, kFieldWidth, kCountdownY, WHITE);
             break;
         }
         case STATE_PLAYING: DrawPlayingField(); break;
@@ -300,6 +290,12 @@ void Game_Draw() {
     }
     if (!hudLayerInitialized) {
         hudLayer = LoadRenderTexture(kFieldWidth, kFieldHeight);
+        // NOTE: raylib leaves a new render texture as the driver hands it over,
+        // and each frame clears only the HUD's band; a scaled presentation also
+        // samples the row below the band, so the whole layer is cleared once here.
+        BeginTextureMode(hudLayer);
+        ClearBackground(BLANK);
+        EndTextureMode();
         hudLayerInitialized = true;
     }
 

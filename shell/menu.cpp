@@ -114,8 +114,7 @@ void UpdateMenuEntries(int *selection, bool *startRequested, bool *quitRequested
         *selection = (*selection + 1) % kEntryCount;
         Sounds_PlayMovement();
     }
-    // Alt+Enter belongs to the window toggle.
-    if (IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT)) return;
+    if (AltHeld()) return;  // Alt+Enter belongs to the window toggle
     if (!EnterPressed()) return;
     Sounds_PlayMenuSelect();
     switch (*selection) {
@@ -132,26 +131,22 @@ void UpdateMenuEntries(int *selection, bool *startRequested, bool *quitRequested
     }
 }
 
-void DrawCentred(const char *text, int fontSize, int left, int width, int y, Color color) {
-    DrawText(text, left + (width - MeasureText(text, fontSize)) / 2, y, fontSize, color);
-}
-
 void DrawCodeInput() {
     DrawRectangle(kCodeBoxX, kCodeBoxY, kCodeBoxWidth, kCodeBoxHeight, kCodeBoxFill);
     DrawRectangleLines(kCodeBoxX, kCodeBoxY, kCodeBoxWidth, kCodeBoxHeight, kBoxOutline);
-    DrawCentred("INSERT CODE", kCodeTitleFontSize, 0, kFieldWidth, kCodeTitleY, WHITE);
+    DrawTextCentred("INSERT CODE", kCodeTitleFontSize, 0, kFieldWidth, kCodeTitleY, WHITE);
     const bool cursorOn = static_cast<long long>(kCursorBlinksPerSecond * GetTime()) % 2 == 0;
     for (int i = 0; i < kCodeLength; i++) {
         const int slotX = kSlotFirstX + kSlotSpacing * i;
         const int cellX = slotX - kSlotCellOffset;
         if (i < codeInputLength) {
             const char digit[2] = {codeInput[i], '\0'};
-            DrawCentred(digit, kDigitFontSize, cellX, kSlotCellWidth, kDigitY, WHITE);
+            DrawTextCentred(digit, kDigitFontSize, cellX, kSlotCellWidth, kDigitY, WHITE);
         }
-        DrawCentred("_", kDigitFontSize, cellX, kSlotCellWidth, kUnderscoreY, kGrey);
+        DrawTextCentred("_", kDigitFontSize, cellX, kSlotCellWidth, kUnderscoreY, kGrey);
         if (i == codeInputLength && cursorOn) DrawRectangle(slotX, kCursorY, kCursorWidth, kCursorHeight, kHighlight);
     }
-    DrawCentred(kCodeHint, kHintFontSize, 0, kFieldWidth, kHintY, kGrey);
+    DrawTextCentred(kCodeHint, kHintFontSize, 0, kFieldWidth, kHintY, kGrey);
 }
 
 }  // namespace
@@ -178,5 +173,6 @@ void Menu_Draw(int selection) {
     DrawRectangle(kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxFill);
     DrawRectangleLines(kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxOutline);
     for (int i = 0; i < kEntryCount; i++)
-        DrawCentred(kEntries[i].text, kEntryFontSize, kBoxX, kBoxWidth, kEntries[i].y, i == selection ? kHighlight : WHITE);
+        DrawTextCentred(kEntries[i].text, kEntryFontSize, kBoxX, kBoxWidth, kEntries[i].y,
+                        i == selection ? kHighlight : WHITE);
 }

@@ -1,7 +1,8 @@
 // The playing field, and the rules every module shares: a new object takes the
 // lowest free slot of its pool, two objects touch when their centres are
-// strictly closer than the stated radius, and a fading picture keeps its colour
-// and changes only its alpha.
+// strictly closer than the stated radius, a fading picture keeps its colour and
+// changes only its alpha, a chance is one roll against a threshold, a text is
+// centred by integer division, and Alt with Enter belongs to the window.
 #pragma once
 
 #include <cmath>
@@ -36,3 +37,24 @@ inline Color WithAlpha(Color color, int alpha) {
     color.a = static_cast<unsigned char>(alpha);
     return color;
 }
+
+// r(lo, hi) <= threshold: a chance rolled once.
+inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
+
+// r(0, 100) / 10: a start phase from 0 to 10 rad, so that animations run out of step.
+inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) / 10.0f; }
+
+// The x at which `text` stands centred in the `width` px from `left`:
+// left + (width - text width) / 2, the division truncating toward zero.
+inline int CentredTextX(const char *text, int fontSize, int left, int width) {
+    return left + (width - MeasureText(text, fontSize)) / 2;
+}
+
+// `text` centred in the `width` px from `left`.
+inline void DrawTextCentred(const char *text, int fontSize, int left, int width, int y, Color color) {
+    DrawText(text, CentredTextX(text, fontSize, left, width), y, fontSize, color);
+}
+
+// Either Alt key is held: Alt with Enter toggles the borderless window in every
+// state, so that Enter is not also taken as a choice.
+inline bool AltHeld() { return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT); }

@@ -9,6 +9,7 @@
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
+#include "shell/rules.h"
 #include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
@@ -28,8 +29,6 @@ constexpr int kImageOffsetX = 23;            // px left of the centre
 constexpr int kImageOffsetY = 35;            // px above the centre
 
 constexpr const char *kShipImagePath = "graphics/CorvaneShip.png";
-constexpr const char *kWeaponDestroyedPath = "sounds/WeaponDestroyed.wav";
-constexpr const char *kAttentionPath = "sounds/Attention.wav";
 
 // Shield bar in the HUD.
 constexpr const char *kShieldLabel = "SHIELD";
@@ -133,8 +132,8 @@ void Player_Init(Player *player) {
 
     Player_Unload();
     corvaneShipTexture = LoadTexture(kShipImagePath);
-    weaponDestroyedSound = LoadSound(kWeaponDestroyedPath);
-    attentionSound = LoadSound(kAttentionPath);
+    weaponDestroyedSound = LoadSound(kWeaponDestroyedClip);
+    attentionSound = LoadSound(kAttentionClip);
 }
 
 // Cooldown, shield recharge and movement for one frame.
@@ -210,11 +209,10 @@ void Player_Draw(const Player *player) {
 
 // "SHIELD" and one segment per shield point, in the HUD layer.
 void Player_DrawShield(const Player *player) {
-    const int labelWidth = MeasureText(kShieldLabel, kLabelFontSize);
-    const int labelX = (kLabelAreaWidth - labelWidth) / 2;
+    const int labelX = CentredTextX(kShieldLabel, kLabelFontSize, 0, kLabelAreaWidth);
     DrawText(kShieldLabel, labelX, kLabelY, kLabelFontSize, WHITE);
 
-    const int barX = labelX + labelWidth + kBarGap;
+    const int barX = labelX + MeasureText(kShieldLabel, kLabelFontSize) + kBarGap;
     const Color filled = ShieldColor(player->shield);
     for (int i = 0; i < kShieldMax; i++) {
         const Color color = i >= player->shield ? kEmptySegment : filled;

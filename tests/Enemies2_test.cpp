@@ -1,6 +1,7 @@
 // Sweeping saucers: waves and their spacing, the random draws of a spawn, the
-// five paths with the clamp, fast aimed shots, the hit, rocket and contact
-// passes, the weapon power-up's chance, the gate and the drawing.
+// five paths with the clamp, fast aimed shots, hits and rockets, the weapon
+// power-up's chance, the gate and the drawing. The radii and the damage all
+// kinds share are checked in EnemyRules_test.
 // NOTE: the module's source is compiled into this test so that a test can read
 // a saucer's fields and place it, and check the path table directly.
 #include "enemy_kinds/Enemies2.cpp"
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "enemy_draws.h"
+#include "enemy_fixture.h"
 #include "enemy_kinds/Enemies.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps.h"
@@ -43,19 +45,14 @@ struct SaucerRolls {
     int fireDelay = 100;  // 1.8 + 5 r/100 s
 };
 
-class Saucers : public ::testing::Test {
+class Saucers : public EnemyTest {
 protected:
-    Player ship{};
-    Bullet shots[kBulletPoolSize]{};
-
     void SetUp() override {
-        fake::Reset();
-        Player_Init(&ship);
+        EnemyTest::SetUp();
         Effects_Init();
         PowerUps2_Reset();
         PowerUps4_Reset();
-        fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
-        Coins_Init();
+        InitCoins();
         Progression_SetStartScore(0);
         Enemies_Init();
         Enemies2_Init();
@@ -93,8 +90,6 @@ protected:
         Enemies2_Draw();
         return OfColor("DrawCircleSector", kShotColor).size();
     }
-
-    void BulletAt(int slot, float x, float y) { shots[slot] = Bullet{x, y, 600.0f, 0.0f, -600.0f, true}; }
 };
 
 // ---- Waves -------------------------------------------------------------------------
@@ -342,47 +337,7 @@ TEST_F(Saucers, EverySaucerOfAFullPoolFiresAt420AfterItsDelayAndAgainAfterItsNex
     EXPECT_EQ(DrawnShots(), 30u);
 }
 
-TEST_F(Saucers, ShotStrikesTheShipOnlyWithinRadius30Point5AndIsFreedPast20PxOutside) {
-    struct Row {
-        const char *name;
-        float x, y;
-        bool stays;
-        int shield;
-    };
-    const Row rows[] = {
-        {"exactly 30.5 px", 430.5f, 500.0f, true, 30}, {"30.4 px", 430.4f, 500.0f, false, 28},
-        {"at x 820", 820.0f, 300.0f, true, 30},        {"past x 820", 820.01f, 300.0f, false, 30},
-        {"past x -20", -20.01f, 300.0f, false, 30},    {"at y 620", 300.0f, 620.0f, true, 30},
-        {"past y 620", 300.0f, 620.01f, false, 30},    {"past y -20", 300.0f, -20.01f, false, 30},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        enemy2Bullets[0] = EnemyBullet{row.x, row.y, 0.0f, 0.0f, true};
-        Frame();
-        EXPECT_EQ(enemy2Bullets[0].active, row.stays);
-        EXPECT_EQ(ship.shield, row.shield);
-    }
-}
-
 // ---- Hits and rockets -------------------------------------------------------------------
-
-TEST_F(Saucers, BulletHitsOnlyStrictlyInsideRadius27) {
-    const struct {
-        const char *name;
-        float dx, dy;
-        bool hits;
-    } rows[] = {{"exactly 27 px", 27.0f, 0.0f, false}, {"26.9 px", 0.0f, 26.9f, true}};
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        SpawnWave(4, 1);
-        BulletAt(0, 90.0f + row.dx, -45.0f + row.dy);
-        Enemies2_CheckCollisions(shots);
-        EXPECT_EQ(shots[0].active, !row.hits);
-        EXPECT_EQ(enemies2[0].hp, row.hits ? 3 : 4);
-    }
-}
 
 TEST_F(Saucers, SixHitSaucerSurvivesFiveBulletsAndTheSixthDestroysIt) {
     SpawnWave(4, 1, {0, 0, 0, 0, 19, 0, 100});
@@ -482,19 +437,7 @@ TEST_F(Saucers, DestroyedSaucerDropsACoinOnARollOfElevenOrLessThenOffersTheWeapo
     EXPECT_GT(coins, 0);
 }
 
-// ---- Contact and gate ----------------------------------------------------------------------
-
-TEST_F(Saucers, ContactOnlyStrictlyInsideRadius52) {
-    SpawnWave(4, 1);
-    ship.x = 90.0f;
-    ship.y = -45.0f + 52.0f;
-    Enemies2_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 30);
-    ship.y = -45.0f + 51.9f;
-    Enemies2_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 28);
-    EXPECT_EQ(DrawnSaucers().size(), 4u);
-}
+// ---- Gate ----------------------------------------------------------------------------------
 
 TEST_F(Saucers, GateClosedFrom148000SpawnsNoWavesButLiveSaucersCarryOn) {
     SpawnWave(4, 1, {0, 0, 0, 0, 100, 0, 100});  // 112 px/s

@@ -1,6 +1,7 @@
 // The heavy cruiser: spawn checks, the sway, orbs aimed from the centre and
 // launched below it, 32 hit points with a hit sound each, the strength bar,
-// rockets, contact, the gate and the drawing.
+// rockets, the gate and the drawing. The radii and the damage all kinds share
+// are checked in EnemyRules_test.
 // NOTE: the module's source is compiled into this test so that a test can read
 // the cruiser's and orbs' fields and set a cruiser's hit points.
 #include "enemy_kinds/Enemies3.cpp"
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "enemy_draws.h"
+#include "enemy_fixture.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
@@ -36,21 +38,17 @@ struct CruiserRolls {
     int animPhase = 0;      // r(0, 100) tenths of a rad
 };
 
-class Cruiser : public ::testing::Test {
+class Cruiser : public EnemyTest {
 protected:
-    Player ship{};
-    Bullet shots[kBulletPoolSize]{};
     int hitSound = -1;
 
     void SetUp() override {
-        fake::Reset();
+        EnemyTest::SetUp();
         Sounds_Init();
         hitSound = probe::SoundIdOf(Sounds_PlayEnemy3Hit);
-        Player_Init(&ship);
         Effects_Init();
         PowerUps4_Reset();
-        fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
-        Coins_Init();
+        InitCoins();
         Progression_SetStartScore(40000);
         Enemies3_Init();
         Enemies3_ResetScore();
@@ -79,8 +77,6 @@ protected:
         const std::vector<fake::DrawCall> bars = OfColor("DrawRectangle", kGreen);
         return bars.empty() ? -1 : static_cast<int>(bars.back().args[2]);
     }
-
-    void BulletAt(int slot, float x, float y) { shots[slot] = Bullet{x, y, 600.0f, 0.0f, -600.0f, true}; }
 };
 
 // ---- Spawning ---------------------------------------------------------------------------
@@ -216,43 +212,7 @@ TEST_F(Cruiser, OrbsOfSuccessiveShotsAreInFlightTogether) {
     EXPECT_EQ(most, 2u);
 }
 
-TEST_F(Cruiser, OrbStrikesWithinRadius34AndIsFreedPast40PxOutside) {
-    struct Row {
-        const char *name;
-        float x, y;
-        bool stays;
-        int shield;
-    };
-    const Row rows[] = {
-        {"exactly 34 px from the ship", 434.0f, 500.0f, true, 30},
-        {"33.9 px from the ship", 433.9f, 500.0f, false, 27},
-        {"at x 840", 840.0f, 300.0f, true, 30},
-        {"past x 840", 840.01f, 300.0f, false, 30},
-        {"past y 640", 300.0f, 640.01f, false, 30},
-        {"past y -40", 300.0f, -40.01f, false, 30},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        enemy3Bullets[0] = Enemy3Bullet{row.x, row.y, 0.0f, 0.0f, 0.0f, true};
-        Frame();
-        EXPECT_EQ(enemy3Bullets[0].active, row.stays);
-        EXPECT_EQ(ship.shield, row.shield);
-    }
-}
-
-// ---- Hits, rockets and contact ----------------------------------------------------------------
-
-TEST_F(Cruiser, BulletExactly52PxAwayMisses) {
-    SpawnCruiser();
-    const Enemy3 &c = enemies3[0];
-    BulletAt(0, c.x + 52.0f, c.y);
-    BulletAt(1, c.x, c.y + 51.9f);
-    Enemies3_CheckCollisions(shots);
-    EXPECT_TRUE(shots[0].active);
-    EXPECT_FALSE(shots[1].active);
-    EXPECT_EQ(c.hp, 31);
-}
+// ---- Hits and rockets -------------------------------------------------------------------------
 
 TEST_F(Cruiser, ThirtyOneHitsLeaveOnePointAndAOnePixelBarAndTheThirtySecondDestroysIt) {
     SpawnCruiser();
@@ -307,18 +267,6 @@ TEST_F(Cruiser, TakesOneRocketPerPass) {
     EXPECT_EQ(enemies3[0].hp, 28);
     Enemies3_CheckCollisions(shots);
     EXPECT_EQ(enemies3[0].hp, 24);
-}
-
-TEST_F(Cruiser, ContactOnlyStrictlyInsideRadius77) {
-    SpawnCruiser();
-    ship.x = enemies3[0].x;
-    ship.y = enemies3[0].y + 77.0f;
-    Enemies3_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 30);
-    ship.y = enemies3[0].y + 76.9f;
-    Enemies3_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 27);
-    EXPECT_EQ(enemies3[0].hp, 32);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------

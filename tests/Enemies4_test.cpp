@@ -1,6 +1,7 @@
 // The spinning gunship: entries, the normalised flight with its sway, volleys of
 // three bolts, bolt life, 65 hit points with a hit sound each, the burst and its
-// drops, contact, the drone, the freeze while its gate is closed, and the drawing.
+// drops, the drone, the freeze while its gate is closed, and the drawing. The
+// radii and the damage all kinds share are checked in EnemyRules_test.
 // NOTE: the module's source is compiled into this test so that a test can read
 // and place gunships and bolts, and fill the bolt pool.
 #include "enemy_kinds/Enemies4.cpp"
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "enemy_draws.h"
+#include "enemy_fixture.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps4.h"
 #include "scene/Szene01_Progression_01.h"
@@ -39,25 +41,21 @@ struct EntryRolls {
     int animPhase = 0;    // r(0, 628)
 };
 
-class Gunship : public ::testing::Test {
+class Gunship : public EnemyTest {
 protected:
-    Player ship{};
-    Bullet shots[kBulletPoolSize]{};
     int hitSound = -1;
     int explosionSound = -1;
     int drone = -1;
 
     void SetUp() override {
-        fake::Reset();
+        EnemyTest::SetUp();
         Sounds_Init();
         hitSound = probe::SoundIdOf(Sounds_PlayEnemy4Hit);
         explosionSound = probe::SoundIdOf(Sounds_PlayEnemy4Explosion);
         drone = DroneId();
-        Player_Init(&ship);
         Effects_Init();
         PowerUps4_Reset();
-        fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
-        Coins_Init();
+        InitCoins();
         Progression_SetStartScore(76000);
         Enemies4_Init();
         Enemies4_ResetScore();
@@ -92,8 +90,6 @@ protected:
         for (const Enemy4Bullet &b : enemy4Bullets) n += b.active ? 1 : 0;
         return n;
     }
-
-    void BulletAt(int slot, float x, float y) { shots[slot] = Bullet{x, y, 600.0f, 0.0f, -600.0f, true}; }
 
     // A muzzle of the hull: O +- 45 r - 10 f, with r = (cos a, sin a) and f = (sin a, -cos a).
     static Vector2 Muzzle(const Enemy4 &g, float side) {
@@ -303,45 +299,7 @@ TEST_F(Gunship, MissingBoltExpiresAfter2Point8SecondsEvenInsideTheWindow) {
     EXPECT_LT(enemy4Bullets[0].x, 700.0f);  // freed by its age, well inside the window
 }
 
-TEST_F(Gunship, BoltStrikesWithinRadius25AndIsFreedPast50PxOutside) {
-    struct Row {
-        const char *name;
-        float x, y;
-        bool stays;
-        int shield;
-    };
-    const Row rows[] = {
-        {"exactly 25 px from the ship", 425.0f, 500.0f, true, 30},
-        {"24.9 px from the ship", 424.9f, 500.0f, false, 27},
-        {"at x 850", 850.0f, 300.0f, true, 30},
-        {"past x 850", 850.01f, 300.0f, false, 30},
-        {"past x -50", -50.01f, 300.0f, false, 30},
-        {"past y 650", 300.0f, 650.01f, false, 30},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        enemy4Bullets[0] = Enemy4Bullet{row.x, row.y, 1.0f, 0.0f, 0.0f, 2.8f, 0.0f, true};
-        Frame();
-        EXPECT_EQ(enemy4Bullets[0].active, row.stays);
-        EXPECT_EQ(ship.shield, row.shield);
-    }
-}
-
-// ---- Hits, rockets and contact -----------------------------------------------------------
-
-TEST_F(Gunship, BulletExactly68PxAwayMissesAndEveryHitRings) {
-    Enter();
-    const Enemy4 &g = enemies4[0];
-    BulletAt(0, g.x + 68.0f, g.y);
-    BulletAt(1, g.x, g.y - 67.9f);
-    fake::ClearSoundEvents();
-    Enemies4_CheckCollisions(shots);
-    EXPECT_TRUE(shots[0].active);
-    EXPECT_FALSE(shots[1].active);
-    EXPECT_EQ(g.hp, 64);
-    EXPECT_EQ(probe::PlaysOf(hitSound), 1);
-}
+// ---- Hits and rockets --------------------------------------------------------------------
 
 TEST_F(Gunship, SixtyFourHitsLeaveAnEmptyBarAndTheSixtyFifthBurstsIt) {
     Enter();
@@ -388,17 +346,6 @@ TEST_F(Gunship, RocketHitTakesFourAndRingsOnePerPass) {
     Enemies4_CheckCollisions(shots);
     EXPECT_EQ(enemies4[0].hp, 61);
     EXPECT_EQ(probe::PlaysOf(hitSound), 1);
-}
-
-TEST_F(Gunship, ContactOnlyStrictlyInsideRadius93) {
-    Enter();
-    ship.x = enemies4[0].x + 93.0f;
-    ship.y = enemies4[0].y;
-    Enemies4_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 30);
-    ship.x = enemies4[0].x + 92.9f;
-    Enemies4_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 26);
 }
 
 // ---- Drone and gate ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Formation fighters: the formation catalogue, the random draws of a spawn, the
-// aimed shots, the hit, rocket and contact passes, the gate and the drawing.
+// aimed shots, hits and rockets, the gate and the drawing. The radii and the
+// damage all kinds share are checked in EnemyRules_test.
 // NOTE: the module's source is compiled into this test so that a test can read
 // a shot's velocity and preload the shot pool, a state play reaches only rarely.
 #include "enemy_kinds/Enemies.cpp"
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "enemy_draws.h"
+#include "enemy_fixture.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps4.h"
@@ -39,14 +41,10 @@ struct FighterRolls {
 };
 constexpr FighterRolls kQuietFighter = {0, 100, 0, 100, 0};  // 70 px/s, 2 hp, never fires
 
-class Fighters : public ::testing::Test {
+class Fighters : public EnemyTest {
 protected:
-    Player ship{};
-    Bullet shots[kBulletPoolSize]{};
-
     void SetUp() override {
-        fake::Reset();
-        Player_Init(&ship);
+        EnemyTest::SetUp();
         Effects_Init();
         PowerUps_Reset();
         PowerUps4_Reset();
@@ -100,9 +98,6 @@ protected:
         for (const fake::DrawCall &c : Circles(8.0f, kOrange)) centres.push_back({c.args[0], c.args[1]});
         return centres;
     }
-
-    // A player bullet at (x, y) in slot `slot`.
-    void BulletAt(int slot, float x, float y) { shots[slot] = Bullet{x, y, 600.0f, 0.0f, -600.0f, true}; }
 
     // The chevron's point: fighter 10 of formation 1, at (400, -40), with the given rolls.
     void ChevronWithPoint(const FighterRolls &point) {
@@ -223,9 +218,9 @@ TEST_F(Fighters, SpawnDrawsSpeedToughnessPhaseShooterAndDelayInThatOrder) {
     Enemies_CheckCollisions(shots);
     EXPECT_EQ(DrawnFighters().size(), 21u);
     EXPECT_EQ(Enemies_GetScore(), 0);
+}
 
-    // A shooter roll of 35 makes a fighter that never fires.
-    SetUp();
+TEST_F(Fighters, ShooterRollOf35MakesAFighterThatNeverFires) {
     ChevronWithPoint({45, 14, 0, 35, 0});
     size_t shots = 0;
     for (int i = 0; i < 90; i++) {  // 3 s: a shooter would have fired at 1.5 s
@@ -305,33 +300,6 @@ TEST_F(Fighters, FullShotPoolDropsTheDueShotButReArmsTheTimer) {
     EXPECT_FLOAT_EQ(enemyBullets[7].x, 400.0f);  // the new shot took the freed slot
 }
 
-TEST_F(Fighters, ShotsLeaveTheirRectangleAndStrikeWithinRadius31) {
-    struct Row {
-        const char *name;
-        float x, y;
-        bool stays;
-        int shield;
-    };
-    const Row rows[] = {
-        {"right edge 820 stays", 820.0f, 300.0f, true, 30},
-        {"past the right edge", 820.01f, 300.0f, false, 30},
-        {"left edge -20 stays", -20.0f, 300.0f, true, 30},
-        {"past the left edge", -20.01f, 300.0f, false, 30},
-        {"past the top", 300.0f, -20.01f, false, 30},
-        {"past the bottom", 300.0f, 620.01f, false, 30},
-        {"exactly 31 px from the ship", 431.0f, 500.0f, true, 30},
-        {"30.9 px from the ship", 430.9f, 500.0f, false, 28},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        enemyBullets[0] = EnemyBullet{row.x, row.y, 0.0f, 0.0f, true};
-        Frame();
-        EXPECT_EQ(enemyBullets[0].active, row.stays);
-        EXPECT_EQ(ship.shield, row.shield);
-    }
-}
-
 TEST_F(Fighters, DestroyedShipHoldsFireTimersAndLetsShotsPass) {
     ChevronWithPoint({0, 100, 0, 0, 0});  // first shot after 1.5 s
     enemyBullets[0] = EnemyBullet{ship.x, ship.y, 0.0f, 0.0f, true};
@@ -352,29 +320,6 @@ TEST_F(Fighters, DestroyedShipHoldsFireTimersAndLetsShotsPass) {
 }
 
 // ---- Hits and rockets ---------------------------------------------------------------
-
-TEST_F(Fighters, BulletHitsOnlyStrictlyInsideRadius25) {
-    struct Row {
-        const char *name;
-        float dx, dy;
-        bool hits;
-    };
-    const Row rows[] = {
-        {"exactly 25 px on a 15-20-25 triangle", 15.0f, 20.0f, false},
-        {"exactly 25 px straight below", 0.0f, 25.0f, false},
-        {"24.9 px below", 0.0f, 24.9f, true},
-        {"centre", 0.0f, 0.0f, true},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        SetUp();
-        ChevronWithPoint({0, 100, 0, 100, 0});
-        BulletAt(0, 400.0f + row.dx, -40.0f + row.dy);
-        Enemies_CheckCollisions(shots);
-        EXPECT_EQ(shots[0].active, !row.hits);
-        EXPECT_EQ(enemies[10].hp, row.hits ? 1 : 2);
-    }
-}
 
 TEST_F(Fighters, HitPointsDecideHowManyBulletsAFighterTakes) {
     struct Row {
@@ -428,8 +373,7 @@ TEST_F(Fighters, OneRocketDestroysAnyFighterAndEachFighterTakesAtMostOne) {
 }
 
 TEST_F(Fighters, DestructionExplodesScoresAndRollsACoinBeforeTheShieldChance) {
-    fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
-    Coins_Init();
+    InitCoins();
     int coins = 0;
     int misses = 0;
     for (int formation = 0; formation < 2; formation++) {
@@ -470,37 +414,6 @@ TEST_F(Fighters, DestructionExplodesScoresAndRollsACoinBeforeTheShieldChance) {
     // The fixed-seed rolls gave both outcomes.
     EXPECT_GT(coins, 0);
     EXPECT_GT(misses, 0);
-}
-
-// ---- Contact -----------------------------------------------------------------------
-
-TEST_F(Fighters, ContactWithin38RepeatsEveryFrameWhileTheShipIsIntact) {
-    ChevronWithPoint({0, 100, 0, 100, 0});
-    struct Row {
-        const char *name;
-        float dy;
-        int shield;
-    };
-    const Row rows[] = {{"exactly 38 px", 38.0f, 30}, {"37.9 px", 37.9f, 28}};
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        ship.shield = 30;
-        ship.hitCooldown = 0.0f;
-        ship.x = 400.0f;
-        ship.y = -40.0f + row.dy;
-        Enemies_CheckPlayerCollision(&ship);
-        EXPECT_EQ(ship.shield, row.shield);
-    }
-    // The fighter is unharmed and rams again in the next frame once the cooldown is over.
-    ship.hitCooldown = 0.0f;
-    Enemies_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 26);
-    EXPECT_EQ(DrawnFighters().size(), 21u);
-
-    ship.destroyed = true;
-    ship.hitCooldown = 0.0f;
-    Enemies_CheckPlayerCollision(&ship);
-    EXPECT_EQ(ship.shield, 26);
 }
 
 // ---- Gate ------------------------------------------------------------------------

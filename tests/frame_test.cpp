@@ -1,15 +1,29 @@
 // Frame composition: letterbox geometry, the window pattern, the two layers,
-// the HUD texts, the pause veil and the texts of the splash and the states.
+// the order of the game layer's draws, the HUD texts, the pause veil and the
+// texts of the splash and the states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "enemy_kinds/Enemies.h"
+#include "enemy_kinds/Enemies2.h"
+#include "enemy_kinds/Enemies3.h"
+#include "enemy_kinds/Enemies4.h"
 #include "fake_raylib/fake_raylib.h"
+#include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
+#include "pickups/PowerUps4.h"
+#include "pickups/coins.h"
+#include "scene/BackgroundObjects_Images.h"
+#include "scene/BackgroundObjects_SpaceshipRuins.h"
 #include "scene/Szene01_Progression_01.h"
+#include "scene/level1.h"
+#include "scene/stars.h"
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
+#include "shell/game2.h"
 #include "shell/game3.h"
 #include "ship/effects.h"
 
@@ -22,11 +36,19 @@ protected:
         Game_UnloadLayers();
         Game_ResetShell();
         shell.logoShowing = false;
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_DONE;
         std::snprintf(versionText, sizeof versionText, "%s", "Version 1.0");
         Progression_Init();
         HUDMotion_Init();
         Player_Init(&player);
+        CreateLayers();
+    }
+
+    // The first frame creates both layers; the tests look at the frames after it.
+    static void CreateLayers() {
+        shell.state = STATE_LEVEL_INTRO;
+        Game_Draw();
+        shell.state = STATE_MENU;
     }
 
     std::vector<fake::DrawCall> Presented() {
@@ -118,7 +140,7 @@ TEST_F(FrameTest, AtTheLayerSizeTheGameIsDrawnStraightIntoTheWindow) {
     EXPECT_EQ(Text("Version 1.0")->layer, 0);
 
     shell.logoShowing = true;
-    shell.logoStage = 0;
+    shell.logoStage = LOGO_STUDIO;
     shell.logoTimer = 2.0f;
     studioLogo.id = 7;
     EXPECT_TRUE(Presented().empty()) << "the splash, drawn into the window, has nothing to present";
@@ -170,6 +192,31 @@ TEST_F(FrameTest, HudLayerIsDrawnAndPresentedOnlyInPlayAndOnlyItsBand) {
     EXPECT_EQ(scissors[1].args[2], 1440.0f);
     EXPECT_GE(scissors[1].args[3], band * 1.8f);
     EXPECT_LE(scissors[1].args[3], band * 1.8f + 1.0f);
+}
+
+// raylib leaves a new render texture as the driver hands it over, and each
+// frame clears only the HUD's band; presented scaled, the band's edge samples
+// the row below it, so the whole layer is cleared once, when it is created.
+TEST_F(FrameTest, HudLayerIsClearedWholeOnceWhenCreated) {
+    Game_UnloadLayers();
+    fake::SetScreenSize(1920, 1080);
+    shell.state = STATE_PLAYING;
+    std::vector<int> wholeClears;
+    for (int frame = 0; frame < 3; frame++) {
+        Presented();
+        const int hudLayer = static_cast<int>(fake::DrawsOf("BeginTextureMode").back().args[0]);
+        bool scissored = false;
+        int whole = 0;
+        for (const auto &d : fake::Draws()) {
+            if (d.fn == "BeginScissorMode") scissored = true;
+            if (d.fn == "EndScissorMode") scissored = false;
+            if (d.fn != "ClearBackground" || d.layer != hudLayer || scissored) continue;
+            EXPECT_EQ(d.color.a, 0) << "cleared transparent";
+            whole++;
+        }
+        wholeClears.push_back(whole);
+    }
+    EXPECT_EQ(wholeClears, (std::vector<int>{1, 0, 0}));
 }
 
 // Filled circles get the segments they need: each is a full turn asked with fewer segments than
@@ -352,7 +399,8 @@ TEST_F(FrameTest, SplashFadesAndShowsNoVersionNorHud) {
     studioLogo.id = 7;
     gameLogo.id = 8;
     const struct { int stage; float t; unsigned id; int alpha; } cases[] = {
-        {0, 0.5f, 7, 127}, {0, 2.0f, 7, 255}, {0, 3.5f, 7, 127}, {1, 0.0f, 8, 0}, {1, 0.5f, 8, 127}};
+        {LOGO_STUDIO, 0.5f, 7, 127}, {LOGO_STUDIO, 2.0f, 7, 255}, {LOGO_STUDIO, 3.5f, 7, 127},
+        {LOGO_GAME, -0.5f, 8, 0},    {LOGO_GAME, 0.0f, 8, 0},     {LOGO_GAME, 0.5f, 8, 127}};
     for (const auto &c : cases) {
         shell.logoStage = c.stage;
         shell.logoTimer = c.t;
@@ -363,6 +411,132 @@ TEST_F(FrameTest, SplashFadesAndShowsNoVersionNorHud) {
         EXPECT_EQ(logos[0].color.a, c.alpha) << "stage " << c.stage << " at " << c.t;
         EXPECT_TRUE(fake::DrawsOf("DrawText").empty());
     }
+}
+
+// ---- The order of the game layer's draws ------------------------------------------
+
+// One part of the game layer, drawn on its own.
+struct FramePart {
+    const char *name;
+    void (*draw)();
+};
+
+// The game layer of a frame in play, back to front: the backdrop's five layers,
+// then the playing field.
+const FramePart kPlayFrameParts[] = {
+    {"pictures behind the stars", BackgroundObjects_Images_DrawBehindStars},
+    {"ruins behind the stars", BackgroundObjects_SpaceshipRuins_DrawBehindPlanet02},
+    {"stars", Stars_Draw},
+    {"ruins in front of the stars", BackgroundObjects_SpaceshipRuins_DrawFrontPlanet02},
+    {"picture in front of the stars", BackgroundObjects_Images_DrawInFrontOfStars},
+    {"steel plates", Level1_Draw},
+    {"fighters", Enemies_Draw},
+    {"saucers", Enemies2_Draw},
+    {"cruiser", Enemies3_Draw},
+    {"gunship", Enemies4_Draw},
+    {"shield power-up", PowerUps_Draw},
+    {"weapon power-up", PowerUps2_Draw},
+    {"rocket power-up", PowerUps4_Draw},
+    {"coin", Coins_Draw},
+    {"ship", [] { Player_Draw(&player); }},
+    {"shot", [] { Weapons_Draw(bullets); }},
+    {"explosion", Effects_Draw},
+};
+
+bool SameCall(const fake::DrawCall &a, const fake::DrawCall &b) {
+    return a.fn == b.fn && a.args == b.args && a.text == b.text && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+bool SameCalls(const std::vector<fake::DrawCall> &a, const std::vector<fake::DrawCall> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameCall);
+}
+
+// A round begun at 0 and now at 76,000 points: the picture in front of the
+// stars (from 0) is still passing when the two behind them (from 26,000 and
+// 63,000) begin, both groups of ruins and the plates are fading in, and every
+// enemy kind, every power-up, a coin, a shot and an explosion are in the field.
+class GameLayerOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        fake::SetImageAnim("graphics/CoinAni.gif", 4, 4, 1, std::vector<uint8_t>(4 * 4 * 4, 255));
+        for (const char *picture : {"graphics/Planet01.png", "graphics/Planet02.png", "graphics/Galaxy01.png"})
+            fake::SetTextureFile(picture, 800, 300);
+        Game_ResetShell();
+        shell.logoShowing = false;
+        shell.logoStage = LOGO_DONE;
+        versionText[0] = '\0';
+        Game_InitModules();
+        InitialiseGameRound(0);
+        shell.state = STATE_PLAYING;
+        constexpr float kDt = 1.0f / 30.0f;
+        BackgroundObjects_Images_Update(kDt);
+        Progression_SetStartScore(76000);
+        BackgroundObjects_Images_Update(kDt);
+        BackgroundObjects_SpaceshipRuins_Update(kDt);
+
+        Enemies_SpawnFormation();
+        Enemies2_SpawnFormation();
+        Enemies3_Update(1.5f, &player);  // the cruiser's first spawn check
+        Enemies4_Update(1.8f, &player, true);  // the gunship's
+        fake::QueueRandom({0, 0, 0, 0, 0, 0});  // each power-up drops, at phase 0
+        PowerUps_SpawnShield(200.0f, 300.0f);
+        PowerUps2_SpawnWeapon(300.0f, 300.0f);
+        PowerUps4_SpawnRocket(400.0f, 300.0f);
+        Coins_Spawn(500.0f, 300.0f);
+        bullets[0] = Bullet{400.0f, 400.0f, 600.0f, 0.0f, -600.0f, true};
+        Effects_SpawnExplosion(600.0f, 200.0f);
+    }
+
+    // Leaves the field empty for the frame tests.
+    void TearDown() override {
+        Game_Cleanup();
+        Game_ResetShipAndEnemies();
+        Progression_Init();
+        Game_ResetShell();
+    }
+};
+
+// What Game_Draw draws into the game layer is exactly what the parts draw on
+// their own, part after part in their order. Each part has something of its
+// own on screen here, so two parts swapped, or one drawn in place of another,
+// change the frame.
+TEST_F(GameLayerOrder, BackdropBackToFrontThenThePlayingFieldInItsFixedOrder) {
+    // The plates' spots are new in every frame: each drawing starts from one seed.
+    constexpr unsigned kDrawSeed = 17;
+    std::vector<std::vector<fake::DrawCall>> alone;
+    for (const FramePart &part : kPlayFrameParts) {
+        fake::ClearDraws();
+        SetRandomSeed(kDrawSeed);
+        part.draw();
+        alone.push_back(fake::Draws());
+        ASSERT_FALSE(alone.back().empty()) << part.name << " draws nothing here";
+    }
+    for (size_t i = 0; i < alone.size(); i++)
+        for (size_t j = i + 1; j < alone.size(); j++)
+            ASSERT_FALSE(SameCalls(alone[i], alone[j])) << kPlayFrameParts[i].name << ", " << kPlayFrameParts[j].name;
+
+    Game_Draw();  // creates the layers
+    fake::ClearDraws();
+    SetRandomSeed(kDrawSeed);
+    Game_Draw();
+    // At 800 by 600 the game layer is the window: from its clear to the HUD layer.
+    const std::vector<fake::DrawCall> &frame = fake::Draws();
+    auto call = frame.begin();
+    while (call != frame.end() && call->fn != "ClearBackground") ++call;
+    ASSERT_NE(call, frame.end());
+    ++call;
+    for (size_t p = 0; p < alone.size(); p++) {
+        for (const fake::DrawCall &expected : alone[p]) {
+            ASSERT_NE(call, frame.end()) << "the frame ends within " << kPlayFrameParts[p].name;
+            ASSERT_TRUE(SameCall(*call, expected))
+                << "where " << kPlayFrameParts[p].name << " should draw, the frame draws " << call->fn;
+            ++call;
+        }
+    }
+    ASSERT_NE(call, frame.end());
+    EXPECT_EQ(call->fn, "BeginTextureMode") << "the HUD layer follows the playing field";
 }
 
 }  // namespace

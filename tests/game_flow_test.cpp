@@ -10,6 +10,7 @@
 #include "enemy_kinds/Enemies3.h"
 #include "enemy_kinds/Enemies4.h"
 #include "fake_raylib/fake_raylib.h"
+#include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
@@ -48,7 +49,7 @@ protected:
     }
     void SkipSplash() {
         shell.logoShowing = false;
-        shell.logoStage = 2;
+        shell.logoStage = LOGO_DONE;
     }
     // From the menu straight into play at a start score, by the code entry.
     void PlayFrom(int score) {
@@ -90,6 +91,16 @@ protected:
         }
         ASSERT_GT(shown, start) << "no enemy was destroyed in 20 s of fire";
     }
+    // Whether this frame shows a gunship: its hull's dark purple fill.
+    static bool GunshipDrawn() {
+        fake::ClearDraws();
+        Game_Draw();
+        for (const fake::DrawCall &triangle : fake::DrawsOf("DrawTriangle")) {
+            const Color c = triangle.color;
+            if (c.r == 34 && c.g == 10 && c.b == 48 && c.a == 255) return true;
+        }
+        return false;
+    }
     // Everything the backdrop draws: stars, ruins and the pictures.
     static std::vector<fake::DrawCall> BackdropDraws() {
         fake::ClearDraws();
@@ -110,15 +121,15 @@ bool SameDraws(const std::vector<fake::DrawCall> &a, const std::vector<fake::Dra
 
 TEST_F(GameFlowTest, SplashShowsTheStudioLogoForFourSecondsThenFadesTheGameLogoIn) {
     Frame(3.9f);
-    EXPECT_EQ(shell.logoStage, 0);
+    EXPECT_EQ(shell.logoStage, LOGO_STUDIO);
     Frame(0.2f);
-    EXPECT_EQ(shell.logoStage, 1);
+    EXPECT_EQ(shell.logoStage, LOGO_GAME);
     EXPECT_EQ(shell.logoTimer, 0.0f) << "the excess of stage 0 is dropped";
     Frame(0.99f);
     EXPECT_TRUE(shell.logoShowing);
     Frame(0.01f);
     EXPECT_FALSE(shell.logoShowing);
-    EXPECT_EQ(shell.logoStage, 2);
+    EXPECT_EQ(shell.logoStage, LOGO_DONE);
     EXPECT_EQ(shell.state, STATE_MENU);
 }
 
@@ -167,9 +178,46 @@ TEST_F(GameFlowTest, ACodeSkipsTheIntroAndFortyThousandGivesWeaponLevelThree) {
     PlayFrom(40000);
     EXPECT_EQ(Progression_GetScore(), 40000);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 3);
-    SetUp();
+}
+
+TEST_F(GameFlowTest, ACodeOf39999StartsAtWeaponLevelOne) {
     PlayFrom(39999);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 1);
+}
+
+// The round hands the gunship its gate: it comes only once the score is in
+// its window, from 76,000 on.
+TEST_F(GameFlowTest, TheGunshipComesOnlyFrom76000) {
+    const struct {
+        int start;
+        bool comes;
+    } rows[] = {{75999, false}, {76000, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.start);
+        SetUp();
+        PlayFrom(row.start);
+        bool seen = false;
+        for (int i = 0; i < 3 * 30 && !seen; i++) {  // its first spawn check comes after 1.8 s
+            player.hitCooldown = 1.0f;                 // enemy shots and contacts pass harmlessly
+            Frame();
+            seen = GunshipDrawn();
+        }
+        EXPECT_EQ(seen, row.comes);
+    }
+}
+
+// The round collects every kind of power-up the ship touches.
+TEST_F(GameFlowTest, TheShipCollectsEveryKindOfPowerUpItTouches) {
+    PlayFrom(1000);
+    player.shield = 20;
+    fake::QueueRandom({0, 0, 0, 0, 0, 0});  // each kind drops, at phase 0
+    PowerUps_SpawnShield(player.x, player.y);
+    PowerUps2_SpawnWeapon(player.x, player.y);
+    PowerUps4_SpawnRocket(player.x, player.y);
+    Frame();
+    EXPECT_EQ(player.shield, 25);
+    EXPECT_EQ(PowerUps2_GetWeaponLevel(), 2);
+    EXPECT_EQ(PowerUps4_GetRocketLevel(), 1);
 }
 
 TEST_F(GameFlowTest, SixZerosBehaveLikeStartGame) {
@@ -188,7 +236,7 @@ TEST_F(GameFlowTest, QuitGameAsksTheLoopToEnd) {
     EXPECT_TRUE(shell.quitRequested);
 }
 
-TEST_F(GameFlowTest, PauseKeysWorkOnlyWhilePlayingAndToggleOncePerFrame) {
+TEST_F(GameFlowTest, PauseKeysDoNothingOutsidePlay) {
     SkipSplash();
     Frame(kDt, {KEY_P});
     EXPECT_FALSE(shell.gamePaused) << "menu";
@@ -198,7 +246,9 @@ TEST_F(GameFlowTest, PauseKeysWorkOnlyWhilePlayingAndToggleOncePerFrame) {
     shell.state = STATE_COUNTDOWN;
     Frame(kDt, {KEY_P});
     EXPECT_FALSE(shell.gamePaused) << "countdown";
-    SetUp();
+}
+
+TEST_F(GameFlowTest, PauseKeysInPlayToggleOncePerFrame) {
     PlayFrom(1000);
     Frame(kDt, {KEY_P, KEY_F10});
     EXPECT_TRUE(shell.gamePaused) << "two pause keys in one frame invert once";
@@ -271,7 +321,7 @@ TEST_F(GameFlowTest, FadesInPlayTakeHalfTheirNominalLength) {
     EXPECT_EQ(Progression_GetSteelPlatesOpacity(), 1.0f);
 }
 
-TEST_F(GameFlowTest, BackdropMovesInEveryStateButStandsStillWhilePaused) {
+TEST_F(GameFlowTest, BackdropMovesInTheMenuTheIntroAndTheCountdown) {
     SkipSplash();
     for (int s : {STATE_MENU, STATE_LEVEL_INTRO, STATE_COUNTDOWN}) {
         shell.state = s;
@@ -279,7 +329,9 @@ TEST_F(GameFlowTest, BackdropMovesInEveryStateButStandsStillWhilePaused) {
         Frame();
         EXPECT_FALSE(SameDraws(before, BackdropDraws())) << "state " << s;
     }
-    SetUp();
+}
+
+TEST_F(GameFlowTest, BackdropStandsStillWhilePaused) {
     PlayFrom(1000);
     Frame(kDt, {KEY_P});
     const std::vector<fake::DrawCall> paused = BackdropDraws();

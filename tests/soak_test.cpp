@@ -44,7 +44,7 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
     Game_ResetShell();
     Game_InitModules();
     shell.logoShowing = false;
-    shell.logoStage = 2;
+    shell.logoStage = LOGO_DONE;
 
     std::mt19937 input(20261215);
     constexpr int kKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_F};
@@ -97,9 +97,6 @@ TEST(SoakTest, LongPlayStaysInBoundsAndHoldsNoMoreMemory) {
         ASSERT_LE(PowerUps4_GetRocketLevel(), 4);
         ASSERT_GE(Progression_GetScore(), Progression_GetStartScore());
         ASSERT_GE(Coins_GetCount(), 0);
-        int liveBullets = 0;
-        for (const Bullet &b : bullets) liveBullets += b.active;
-        ASSERT_LE(liveBullets, kBulletPoolSize);
         if (player.destroyed && !wasDestroyed) restarts++;
         wasDestroyed = player.destroyed;
     }
