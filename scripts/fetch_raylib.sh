@@ -6,6 +6,9 @@
 #   fetch_raylib.sh              the SDL platform, into .deps/raylib/install
 #   fetch_raylib.sh --sanitize   the same with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, into install-asan
+#   fetch_raylib.sh --windows    64-bit Windows, cross-built with mingw-w64
+#                                (raylib's RGFW platform, which needs neither
+#                                SDL nor GLFW), into install-windows
 # A build whose source and settings have not changed is kept.
 set -euo pipefail
 
@@ -16,7 +19,8 @@ variant=plain
 case "${1:-}" in
   "") ;;
   --sanitize) variant=sanitize ;;
-  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  --windows) variant=windows ;;
+  *) echo "usage: $0 [--sanitize | --windows]" >&2; exit 2 ;;
 esac
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
@@ -32,7 +36,19 @@ if [ "$variant" = sanitize ]; then
   build_type=RelWithDebInfo
   prefix="$deps/install-asan"
 fi
-config=(-DPLATFORM=SDL "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
+platform=SDL
+# Windows: the toolchain file goes to CMake, and its checksum (not its path,
+# which differs between checkouts) into the stamp, so that a change to it
+# rebuilds raylib.
+cross=() cross_stamp=""
+if [ "$variant" = windows ]; then
+  platform=RGFW
+  prefix="$deps/install-windows"
+  toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+  cross=("-DCMAKE_TOOLCHAIN_FILE=$toolchain")
+  cross_stamp=" toolchain $(sha256sum "$toolchain" | cut -d' ' -f1)"
+fi
+config=("-DPLATFORM=$platform" "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
 
 # The one tarball the checksums name, checked before anything is built from it.
 tarball_name=$(awk 'NR == 1 {print $2}' "$source_dir/SHA256SUMS")
@@ -45,7 +61,7 @@ tarball="$source_dir/$tarball_name"
 checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
 
 stamp="$prefix/.built-from"
-wanted="$checksum ${config[*]}"
+wanted="$checksum ${config[*]}$cross_stamp"
 if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
   echo "raylib ($tarball_name) already built in $prefix"
   exit 0
@@ -59,7 +75,7 @@ build="$deps/build-$variant"
 rm -rf "$build"
 echo "building raylib ($tarball_name, $variant) into $prefix"
 cmake -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" ${cross[@]+"${cross[@]}"} > "$deps/cmake-$variant.log"
 cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
 cmake --install "$build" > "$deps/install-$variant.log"
 echo "$wanted" > "$stamp"
