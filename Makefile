@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 # The revision that `make bench` measures the real game against, side by side
 # (the frame composition before it stopped drawing what no pixel shows); set
@@ -105,6 +106,16 @@ soak-real-asan: setup-asan
 package: setup
 	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
 
+.PHONY: setup-windows windows
+
+setup-windows:
+	./scripts/setup.sh --windows
+
+# The game for 64-bit Windows, cross-built with mingw-w64:
+# corvane-vandrel-VERSION-windows-x86_64.zip in the repository root.
+windows: setup-windows
+	./scripts/windows.sh $(WINDOWS_BUILD) $(JOBS)
+
 # Breaks one rule at a time (tests/mutants/mutants.txt) in a private copy of
 # the sources and checks that the module tests fail on each; not part of `make test`.
 mutants: setup-test
@@ -112,3 +123,4 @@ mutants: setup-test
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(WINDOWS_BUILD)

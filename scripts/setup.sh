@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the game needs on a Debian 12 machine and builds raylib from the
 # source kept in third_party/raylib. With --test it also installs what the
-# tests need. Idempotent: with everything present it finishes in seconds.
+# tests need, with --windows what the Windows build and its tests under Wine
+# need (both may be given). Idempotent: with everything present it finishes in
+# seconds.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +14,11 @@ if [ "${1:-}" = "--test" ]; then
              libgtest-dev libgmock-dev libbenchmark-dev python3 python3-xlib sox gdb
              desktop-file-utils appstream lintian man-db)
 fi
+# The Windows build: Debian's mingw-w64 compilers (their POSIX-threads
+# flavour), Python for packing the icon, and Wine for running the game here.
+for arg in "$@"; do
+  [ "$arg" != --windows ] || packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix python3 wine)
+done
 
 missing=()
 for p in "${packages[@]}"; do
