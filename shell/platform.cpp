@@ -1,12 +1,15 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems and ALSA's error printer is silenced; elsewhere these
-// do nothing.
+// real windowing systems and ALSA's error printer is silenced; on Windows the
+// game reads its assets from its own folder and its borderless window may
+// grow to the screen; elsewhere these do nothing.
 #include "shell/platform.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 
 #include <cstdlib>
+#elif defined(_WIN32)
+#include "raylib.h"
 #endif
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -50,9 +53,31 @@ void Platform_QuietAudioErrors() {
     if (setHandler) setHandler(SilentAlsaError);
 }
 
+void Platform_EnterGameFolder() {}
+void Platform_AllowBorderlessSize() {}
+
+#elif defined(_WIN32)
+
+void Platform_ChooseVideoDriver() {}
+void Platform_QuietAudioErrors() {}
+
+// The folder of the running .exe; a double-click starts the game there, a
+// shortcut or a command line anywhere.
+void Platform_EnterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
+
+// RGFW bounds a window that is not resizable by the size it opened at, and so
+// would keep the borderless window at 800 by 600 in the screen's corner. With
+// no bounds the player still cannot resize the window; the borderless toggle can.
+void Platform_AllowBorderlessSize() {
+    SetWindowMinSize(0, 0);
+    SetWindowMaxSize(0, 0);
+}
+
 #else
 
 void Platform_ChooseVideoDriver() {}
 void Platform_QuietAudioErrors() {}
+void Platform_EnterGameFolder() {}
+void Platform_AllowBorderlessSize() {}
 
 #endif
