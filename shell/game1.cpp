@@ -106,7 +106,7 @@ bool Game_Startup() {
     Platform_ChooseVideoDriver();
     InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);
     if (!IsWindowReady()) return false;
-    Platform_AllowBorderlessSize();
+    Platform_WindowOpened();
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);
 

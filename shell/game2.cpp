@@ -22,6 +22,7 @@
 #include "scene/stars.h"
 #include "ship/effects.h"
 #include "shell/HUDMotion.h"
+#include "shell/platform.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
 
@@ -44,7 +45,7 @@ namespace {
 // Alt+Enter or F11 toggles the borderless window, F12 minimises; in every state.
 void HandleWindowKeys() {
     const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
-    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) ToggleBorderlessWindowed();
+    if ((alt && IsKeyPressed(KEY_ENTER)) || IsKeyPressed(KEY_F11)) Platform_ToggleBorderlessWindowed();
     if (IsKeyPressed(KEY_F12)) MinimizeWindow();
 }
 

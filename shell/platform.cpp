@@ -1,7 +1,8 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
 // real windowing systems and ALSA's error printer is silenced; on Windows the
-// game reads its assets from its own folder and its borderless window may
-// grow to the screen; elsewhere these do nothing.
+// game reads its assets from its own folder and its borderless window covers
+// the screen and gives the window back as it was; elsewhere these do nothing
+// but raylib's own borderless toggle.
 #include "shell/platform.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -9,8 +10,26 @@
 
 #include <cstdlib>
 #elif defined(_WIN32)
-#include "raylib.h"
+// windows.h and raylib.h both name a Rectangle, a CloseWindow and a
+// ShowCursor, and windows.h turns DrawText, LoadImage and PlaySound into
+// macros: its names are moved out of raylib's way.
+#define WIN32_LEAN_AND_MEAN
+#define Rectangle WindowsRectangle
+#define CloseWindow WindowsCloseWindow
+#define ShowCursor WindowsShowCursor
+#include <windows.h>
+#undef Rectangle
+#undef CloseWindow
+#undef ShowCursor
+#undef DrawText
+#undef DrawTextEx
+#undef LoadImage
+#undef PlaySound
+
+#include <cwchar>
 #endif
+
+#include "raylib.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 
@@ -54,23 +73,77 @@ void Platform_QuietAudioErrors() {
 }
 
 void Platform_EnterGameFolder() {}
-void Platform_AllowBorderlessSize() {}
+void Platform_WindowOpened() {}
+void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 
 #elif defined(_WIN32)
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+// The XInput DLLs that the gamepad code may load, whichever it found.
+constexpr const wchar_t *kXInputLibraries[] = {L"xinput1_4.dll", L"xinput9_1_0.dll", L"xinput1_3.dll",
+                                               L"xinput1_2.dll", L"xinput1_1.dll"};
+
+namespace {
+
+// The window's frame style and its place on the screen, frame included,
+// before it went borderless.
+LONG windowedStyle = 0;
+RECT windowedPlace{};
+
+}  // namespace
 
 void Platform_ChooseVideoDriver() {}
 void Platform_QuietAudioErrors() {}
 
-// The folder of the running .exe; a double-click starts the game there, a
-// shortcut or a command line anywhere.
-void Platform_EnterGameFolder() { ChangeDirectory(GetApplicationDirectory()); }
+// The folder of the running .exe (its path read as UTF-16, so that any folder
+// name serves); a double-click starts the game there, a shortcut or a command
+// line anywhere.
+void Platform_EnterGameFolder() {
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    if (length == 0 || length >= sizeof path / sizeof path[0]) return;
+    wchar_t *slash = wcsrchr(path, L'\\');
+    if (!slash) return;
+    *slash = L'\0';
+    SetCurrentDirectoryW(path);
+}
 
 // RGFW bounds a window that is not resizable by the size it opened at, and so
 // would keep the borderless window at 800 by 600 in the screen's corner. With
 // no bounds the player still cannot resize the window; the borderless toggle can.
-void Platform_AllowBorderlessSize() {
+//
+// The gamepad code loads an XInput DLL with the window and unloads it as the
+// window closes. Wine's XInput (8.0) runs a thread that wakes every two
+// seconds and does not keep its DLL loaded: a wake between the unload and the
+// end of the process jumps into the unloaded code and crashes the game as it
+// quits. Pinned, the DLL stays until the process ends, as it would anyway.
+void Platform_WindowOpened() {
     SetWindowMinSize(0, 0);
     SetWindowMaxSize(0, 0);
+    for (const wchar_t *xinput : kXInputLibraries) {
+        HMODULE library = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, xinput, &library);
+    }
+}
+
+// When the borderless window ends, RGFW gives the window a resizable frame
+// with a maximise box, sizes it for the frame it opened with (which leaves the
+// inside two pixels short each way) and places it lower by its title bar each
+// time: the frame and the place the window had are put back.
+void Platform_ToggleBorderlessWindowed() {
+    HWND window = static_cast<HWND>(GetWindowHandle());
+    const bool framed = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) != 0;
+    if (framed) {
+        windowedStyle = GetWindowLongW(window, GWL_STYLE);
+        GetWindowRect(window, &windowedPlace);
+    }
+    ToggleBorderlessWindowed();
+    if (framed || windowedStyle == 0) return;
+    SetWindowLongW(window, GWL_STYLE, windowedStyle);
+    SetWindowPos(window, nullptr, windowedPlace.left, windowedPlace.top, windowedPlace.right - windowedPlace.left,
+                 windowedPlace.bottom - windowedPlace.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 #else
@@ -78,6 +151,7 @@ void Platform_AllowBorderlessSize() {
 void Platform_ChooseVideoDriver() {}
 void Platform_QuietAudioErrors() {}
 void Platform_EnterGameFolder() {}
-void Platform_AllowBorderlessSize() {}
+void Platform_WindowOpened() {}
+void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 
 #endif

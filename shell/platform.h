@@ -12,7 +12,11 @@ void Platform_QuietAudioErrors();
 // from, however the game was started (Windows, where they lie beside the
 // .exe; on Linux the launcher changes to the data folder).
 void Platform_EnterGameFolder();
-// Lets the borderless window cover the whole screen once the window is open
-// (Windows, where raylib's window layer holds a window that the player cannot
-// resize at the size it opened at).
-void Platform_AllowBorderlessSize();
+// Settles what the window layer set up with the window (Windows: the
+// borderless window may cover the whole screen, where raylib's window layer
+// would hold it at the size it opened at; the gamepad library stays loaded
+// to the end of the process).
+void Platform_WindowOpened();
+// Switches the borderless window on or off (raylib's toggle; on Windows the
+// window's frame and size are then put back as they were).
+void Platform_ToggleBorderlessWindowed();
