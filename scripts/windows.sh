@@ -14,8 +14,9 @@ out=${3:-$root}
 cd "$root"
 
 "$root/scripts/fetch_raylib.sh" --windows
+# Release, with debugging information for the unstripped .exe only.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_TESTS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-g -DCMAKE_CXX_FLAGS=-g -DCV_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target corvane-vandrel
 rm -f "$build"/corvane-vandrel-*-windows-x86_64.zip
 (cd "$build" && cpack -G ZIP >cpack.log) || { cat "$build/cpack.log" >&2; exit 1; }
