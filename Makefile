@@ -53,6 +53,7 @@ test: build-asan
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	./scripts/e2e.sh $(ASAN_BUILD) -L e2e -LE install
 	./scripts/e2e.sh $(BUILD) -L install
+	$(MAKE) windows-test
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
@@ -106,7 +107,7 @@ soak-real-asan: setup-asan
 package: setup
 	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
 
-.PHONY: setup-windows windows
+.PHONY: setup-windows windows windows-test
 
 setup-windows:
 	./scripts/setup.sh --windows
@@ -115,6 +116,13 @@ setup-windows:
 # corvane-vandrel-VERSION-windows-x86_64.zip in the repository root.
 windows: setup-windows
 	./scripts/windows.sh $(WINDOWS_BUILD) $(JOBS)
+
+# The Windows game under Wine: the scripted session frame for frame on a test
+# build, and a player's sessions on the game unpacked from the zip.
+windows-test: windows
+	./scripts/setup.sh --test --windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target corvane-vandrel-frames
+	./tests/windows/test_windows.sh $(WINDOWS_BUILD)
 
 # Breaks one rule at a time (tests/mutants/mutants.txt) in a private copy of
 # the sources and checks that the module tests fail on each; not part of `make test`.

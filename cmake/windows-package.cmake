@@ -55,3 +55,13 @@ set(CPACK_PACKAGE_FILE_NAME corvane-vandrel-${PROJECT_VERSION}-windows-x86_64)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
+# A test build of the game for the scripted session under Wine, never packed:
+# tests/windows/frame_hook.c sits between the game and raylib (the linker's
+# --wrap of the four calls it takes) and gives the game the stepped clock,
+# scripted keys and frames written out.
+add_executable(corvane-vandrel-frames EXCLUDE_FROM_ALL main.cpp ${CMAKE_SOURCE_DIR}/tests/windows/frame_hook.c)
+target_link_libraries(corvane-vandrel-frames PRIVATE corvane_core ${CV_RAYLIB_LINK})
+target_compile_options(corvane-vandrel-frames PRIVATE ${CV_WARNINGS})
+set_target_properties(corvane-vandrel-frames PROPERTIES WIN32_EXECUTABLE ON)
+target_link_options(corvane-vandrel-frames PRIVATE ${CV_WINDOWS_LINK_OPTIONS}
+  -Wl,--wrap=GetTime,--wrap=GetFrameTime,--wrap=SetTargetFPS,--wrap=EndDrawing)

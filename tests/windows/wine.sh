@@ -1,0 +1,90 @@
+# The scenarios' helpers for the Windows game under Wine, sourced after
+# tests/e2e/lib.sh: a fresh private prefix whose crashes leave Wine's
+# backtrace in the artefacts, the game started from a folder, and its window
+# looked at wherever Wine placed it. The prefix is wine-prefix-SCENARIO in the
+# Windows build folder, `build`, which the sourcing script sets.
+
+export WINEPREFIX=$build/wine-prefix-$E2E_NAME WINEDEBUG=fixme-all
+wine_cleanup() {
+  [ -z "${WINE_READY:-}" ] || wineserver -k 2>/dev/null || true
+}
+trap 'wine_cleanup; e2e_cleanup' EXIT
+
+# A fresh prefix for this run: no dialog offering Mono or Gecko, and no crash
+# dialog. A crash runs winedbg instead, which writes the backtrace of the
+# crashed thread into the artefacts.
+wine_prefix() {
+  local started=$SECONDS bat
+  rm -rf "$WINEPREFIX"
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >"$E2E_TMP/wineboot.log" 2>&1
+  wineserver -w
+  WINE_READY=1
+  wineserver -p  # one server for all the runs below, ended by wine_cleanup
+  bat="$WINEPREFIX/drive_c/crash-backtrace.bat"
+  printf '@winedbg --auto %%1 %%2 > %s\\crash-%%1-game.log\r\n' "$(winepath -w "$E2E_ARTIFACTS")" >"$bat"
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ \
+    /d 'cmd /c C:\crash-backtrace.bat %ld %ld' /f >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1
+  log "Wine prefix made in $((SECONDS - started)) s"
+}
+
+# Starts `exe` under Wine from the folder `dir` and waits for its window to
+# be shown (Wine may make and drop an X window or two before that).
+wine_launch() {
+  local exe=$1 dir=$2
+  E2E_GAME_DIR=$dir E2E_WINDOW=""
+  ( cd "$dir" && exec wine "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  for _ in $(seq 300); do
+    E2E_WINDOW=$(xdotool search --onlyvisible --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
+    [ -n "$E2E_WINDOW" ] && xwininfo -id "$E2E_WINDOW" >/dev/null 2>&1 && break
+    E2E_WINDOW=""
+    game_running || break
+    sleep 0.1
+  done
+  [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
+  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW)"
+}
+
+# Screenshots of the game's window alone, wherever Wine placed it, so that the
+# library's screen readers see the game's 800 by 600 at their coordinates.
+shot() {
+  local f="${E2E_SHOT_DIR:-$E2E_ARTIFACTS}/$1.png"
+  timeout 20 import -window "$E2E_WINDOW" "$f" 2>/dev/null || log "no screenshot of window $E2E_WINDOW"
+  echo "$f"
+}
+
+# The window's geometry: "X Y W H".
+window_geometry() {
+  xwininfo -id "$E2E_WINDOW" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+# Waits up to five seconds for the window's geometry to match a pattern
+# ("X Y W H", where * stands for any number).
+await_geometry() {
+  for _ in $(seq 50); do
+    # shellcheck disable=SC2053
+    [[ "$(window_geometry)" == $1 ]] && return 0
+    sleep 0.1
+  done
+  log "the window is at $(window_geometry), not $1"; return 1
+}
+
+
+# Unpacks the zip into the empty folder DIR and prints the game's folder.
+unpack_zip() {
+  local zip=$1 dir=$2
+  mkdir -p "$dir"
+  cmake -E chdir "$dir" cmake -E tar xf "$zip"
+  echo "$dir/$(basename "$zip" .zip)"
+}
+
+# The process id of this prefix's Wine server.
+wine_server_pid() {
+  local pid
+  for pid in $(pgrep -f wineserver); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return 0; }
+  done
+  return 1
+}
