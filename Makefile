@@ -74,6 +74,7 @@ bench: setup-test
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BENCH_BUILD)
 	./scripts/bench_real.sh --build $(BENCH_BUILD) --rounds $(BENCH_ROUNDS) $(BENCH_BASE)
+	./scripts/bench_windows.sh --build $(BENCH_BUILD) --windows-build $(WINDOWS_BUILD) --rounds $(BENCH_ROUNDS)
 
 # Paints and synthesizes the asset files anew.
 assets: setup
