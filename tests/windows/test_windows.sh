@@ -177,13 +177,13 @@ icon_is_the_generators() {
 log "--- the zip's game, started from another folder"
 record_start real-play
 wine_launch "$exe" "$elsewhere"
-check "the window opens at 800x600" await_geometry "* * 800 600"
+check "the window opens at 800x600" timed await_geometry "* * 800 600"
 check "the window shows the game's icon" icon_is_the_generators
-check "the splash shows the studio logo" await_screen real-1-splash 20 studio_logo_shown
-check "the splash gives way to the title menu" await_screen real-2-menu 20 menu_shown
-check "START GAME leads to play (the HUD shows)" hold_until Return 20 shield_bar_shown
+check "the splash shows the studio logo" timed await_screen real-1-splash 20 studio_logo_shown
+check "the splash gives way to the title menu" timed await_screen real-2-menu 20 menu_shown
+check "START GAME leads to play (the HUD shows)" timed hold_until Return 20 shield_bar_shown
 key_down f
-check "a round is played with fire held" await_screen real-3-play 10 playing_and_firing
+check "a round is played with fire held" timed await_screen real-3-play 10 playing_and_firing
 mark
 at 4
 record_stop
@@ -200,20 +200,21 @@ framed=$(window_geometry)
 frame_hints() { xprop -id "$E2E_WINDOW" _MOTIF_WM_HINTS; }
 hints=$(frame_hints)
 key F11
-check "F11: the borderless window covers the screen" await_geometry "0 0 $screen_size"
+check "F11: the borderless window covers the screen" timed await_geometry "0 0 $screen_size"
 key F11
-check "F11 again: the window is back at $framed" await_geometry "$framed"
+check "F11 again: the window is back at $framed" timed await_geometry "$framed"
 log "the window's frame: $(frame_hints)"
 check "F11 again: the window has the frame it opened with" [ "$(frame_hints)" = "$hints" ]
-end_game "the window's close button"
+close_window
+check "the window's close button ends the game with status 0" timed wait_exit 20
 
 log "--- the zip's game: QUIT GAME"
 wine_launch "$exe" "$elsewhere"
-check "the title menu shows" await_screen real-4-menu 30 menu_shown
+check "the title menu shows" timed await_screen real-4-menu 30 menu_shown
 hold_until Down 5 state_is insert || true
 hold_until Down 5 state_is quit || true
 check "QUIT GAME is highlighted" state_is quit "$(shot real-5-quit)"
-key Return
-check "QUIT GAME ends the game with status 0" wait_exit 10
+key Return:1  # the menu takes Enter as it goes down; held, it is seen
+check "QUIT GAME ends the game with status 0" timed wait_exit 20
 
 finish

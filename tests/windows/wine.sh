@@ -21,7 +21,7 @@ wine_prefix() {
   WINE_READY=1
   wineserver -p  # one server for all the runs below, ended by wine_cleanup
   bat="$WINEPREFIX/drive_c/crash-backtrace.bat"
-  printf '@winedbg --auto %%1 %%2 > %s\\crash-%%1-game.log\r\n' "$(winepath -w "$E2E_ARTIFACTS")" >"$bat"
+  printf '@C:\\windows\\system32\\winedbg.exe --auto %%1 %%2 > %s\\crash-%%1-game.log\r\n' "$(winepath -w "$E2E_ARTIFACTS")" >"$bat"
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ \
     /d 'cmd /c C:\crash-backtrace.bat %ld %ld' /f >/dev/null 2>&1
@@ -32,7 +32,8 @@ wine_prefix() {
 # Starts `exe` under Wine from the folder `dir` and waits for its window to
 # be shown (Wine may make and drop an X window or two before that).
 wine_launch() {
-  local exe=$1 dir=$2
+  local exe=$1 dir=$2 t0
+  t0=$(date +%s.%N)
   E2E_GAME_DIR=$dir E2E_WINDOW=""
   ( cd "$dir" && exec wine "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
@@ -44,7 +45,7 @@ wine_launch() {
     sleep 0.1
   done
   [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
-  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW)"
+  log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW) in $(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s"
 }
 
 # Screenshots of the game's window alone, wherever Wine placed it, so that the
@@ -87,4 +88,14 @@ wine_server_pid() {
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return 0; }
   done
   return 1
+}
+
+# Runs a command and logs how long it took: the real-time waits' margins are
+# read from these lines.
+timed() {
+  local t0 status=0
+  t0=$(date +%s.%N)
+  "$@" || status=$?
+  log "  ($(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s: $1)"
+  return $status
 }
