@@ -3,7 +3,7 @@
 # crash that comes once in many runs: each run waits out the splash, starts a
 # round, and after a random 0 to 5 seconds (the intro, the countdown or play)
 # closes the window, as its close button does. A crash leaves Wine's backtrace
-# in the artefacts (crash-PID-game.log). Not part of `make test`.
+# in the artefacts (crash-wine-PID-game.log). Not part of `make test`.
 # Usage: close_soak.sh [WINDOWS_BUILD_DIR] [RUNS] [EXE]
 # EXE, another build of the game, is played from a copy of the zip's folder in
 # place of the zip's own.
@@ -36,8 +36,10 @@ for ((run = 1; run <= runs; run++)); do
   sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", r % 500 / 100 }')"
   close_window
   if ! wait_exit 15 >/dev/null; then unclean=$((unclean + 1)); fi
-  crashed=$(find "$E2E_ARTIFACTS" -maxdepth 1 -name 'crash-*-game.log' | wc -l)
+  crashed=$(find "$E2E_ARTIFACTS" -maxdepth 1 -name 'crash-wine-*-game.log' | wc -l)
   log "run $run: $crashed crash(es), $unclean unclean end(s) so far"
 done
-log "$runs runs of $(basename "$exe"): $crashed crash(es), $unclean run(s) that did not end with status 0"
+xinput=$(grep -l '<== wine_xinput_hid_update' "$E2E_ARTIFACTS"/crash-wine-*-game.log 2>/dev/null | wc -l)
+log "$runs runs of $(basename "$exe"): $crashed crash(es) with Wine's backtrace ($xinput of them in XInput's thread)," \
+  "$unclean run(s) that did not end with status 0"
 [ "$crashed" -eq 0 ] && [ "$unclean" -eq 0 ]

@@ -13,14 +13,16 @@
 #      the pixel against the pictures committed for Linux. Then code entry with
 #      Backspace and Escape, and QUIT GAME, on the same stepped clock.
 #   3. The zip's own game, started from another folder, played through the X
-#      server in real time as a player would: its window icon, the splash, the
-#      menu, START GAME, play with fire held, the song recorded from the sink,
-#      the borderless window over the whole screen and back, the window's
+#      server in real time as a player would: its window icon, the menu after
+#      the splash, START GAME, play with fire held, the song recorded from the
+#      sink, the borderless window over the whole screen and back, the window's
 #      close button; then QUIT GAME in a second run. Here the waits are on what
-#      the screen shows, up to generous limits.
+#      the screen shows, up to limits several times what they took on a busy
+#      machine (each logs how long it took); the splash's logos, there for
+#      seconds only, are left to the stepped session.
 #
 # A game that crashes leaves Wine's backtrace (its crash dialog is off) in the
-# artefacts as crash-PID-game.log, and the scenario fails on it. Nothing is
+# artefacts as crash-wine-PID-game.log, and the scenario fails on it. Nothing is
 # retried. Usage: test_windows.sh [WINDOWS_BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -99,7 +101,7 @@ scripted_session() {
   set +e
   ( cd "$scripted" && exec env CV_FIXED_CLOCK=1 CV_WINDOW_SIZE="$size" CV_KEY_SCRIPT="$keys" \
       CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$(winepath -w "$dump")" ${quit:+CV_QUIT_FRAME="$quit"} \
-      timeout -s KILL 300 wine "$scripted/corvane-vandrel-frames.exe" ) >"$dump.log" 2>&1
+      timeout -s KILL 600 wine "$scripted/corvane-vandrel-frames.exe" ) >"$dump.log" 2>&1
   status=$?
   set -e
   echo "$status"
@@ -179,11 +181,10 @@ record_start real-play
 wine_launch "$exe" "$elsewhere"
 check "the window opens at 800x600" timed await_geometry "* * 800 600"
 check "the window shows the game's icon" icon_is_the_generators
-check "the splash shows the studio logo" timed await_screen real-1-splash 20 studio_logo_shown
-check "the splash gives way to the title menu" timed await_screen real-2-menu 20 menu_shown
-check "START GAME leads to play (the HUD shows)" timed hold_until Return 20 shield_bar_shown
+check "the splash gives way to the title menu" timed await_screen real-1-menu 30 menu_shown
+check "START GAME leads to play (the HUD shows)" timed hold_until Return 30 shield_bar_shown
 key_down f
-check "a round is played with fire held" timed await_screen real-3-play 10 playing_and_firing
+check "a round is played with fire held" timed await_screen real-2-play 10 playing_and_firing
 mark
 at 4
 record_stop
@@ -210,10 +211,10 @@ check "the window's close button ends the game with status 0" timed wait_exit 20
 
 log "--- the zip's game: QUIT GAME"
 wine_launch "$exe" "$elsewhere"
-check "the title menu shows" timed await_screen real-4-menu 30 menu_shown
+check "the title menu shows" timed await_screen real-3-menu 30 menu_shown
 hold_until Down 5 state_is insert || true
 hold_until Down 5 state_is quit || true
-check "QUIT GAME is highlighted" state_is quit "$(shot real-5-quit)"
+check "QUIT GAME is highlighted" state_is quit "$(shot real-4-quit)"
 key Return:1  # the menu takes Enter as it goes down; held, it is seen
 check "QUIT GAME ends the game with status 0" timed wait_exit 20
 

@@ -21,7 +21,7 @@ wine_prefix() {
   WINE_READY=1
   wineserver -p  # one server for all the runs below, ended by wine_cleanup
   bat="$WINEPREFIX/drive_c/crash-backtrace.bat"
-  printf '@C:\\windows\\system32\\winedbg.exe --auto %%1 %%2 > %s\\crash-%%1-game.log\r\n' "$(winepath -w "$E2E_ARTIFACTS")" >"$bat"
+  printf '@C:\\windows\\system32\\winedbg.exe --auto %%1 %%2 > %s\\crash-wine-%%1-game.log\r\n' "$(winepath -w "$E2E_ARTIFACTS")" >"$bat"
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ \
     /d 'cmd /c C:\crash-backtrace.bat %ld %ld' /f >/dev/null 2>&1
@@ -37,7 +37,7 @@ wine_launch() {
   E2E_GAME_DIR=$dir E2E_WINDOW=""
   ( cd "$dir" && exec wine "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     E2E_WINDOW=$(xdotool search --onlyvisible --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
     [ -n "$E2E_WINDOW" ] && xwininfo -id "$E2E_WINDOW" >/dev/null 2>&1 && break
     E2E_WINDOW=""
