@@ -182,9 +182,9 @@ wine_launch "$exe" "$elsewhere"
 check "the window opens at 800x600" timed await_geometry "* * 800 600"
 check "the window shows the game's icon" icon_is_the_generators
 check "the splash gives way to the title menu" timed await_screen real-1-menu 30 menu_shown
-check "START GAME leads to play (the HUD shows)" timed hold_until Return 30 shield_bar_shown
+check "START GAME leads to play (the HUD shows)" timed hold_until Return 60 shield_bar_shown
 key_down f
-check "a round is played with fire held" timed await_screen real-2-play 10 playing_and_firing
+check "a round is played with fire held" timed await_screen real-2-play 30 playing_and_firing
 mark
 at 4
 record_stop
@@ -200,10 +200,8 @@ screen_size=$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
 framed=$(window_geometry)
 frame_hints() { xprop -id "$E2E_WINDOW" _MOTIF_WM_HINTS; }
 hints=$(frame_hints)
-key F11
-check "F11: the borderless window covers the screen" timed await_geometry "0 0 $screen_size"
-key F11
-check "F11 again: the window is back at $framed" timed await_geometry "$framed"
+check "F11: the borderless window covers the screen" timed hold_until_geometry F11 "0 0 $screen_size"
+check "F11 again: the window is back at $framed" timed hold_until_geometry F11 "$framed"
 log "the window's frame: $(frame_hints)"
 check "F11 again: the window has the frame it opened with" [ "$(frame_hints)" = "$hints" ]
 close_window
@@ -212,10 +210,13 @@ check "the window's close button ends the game with status 0" timed wait_exit 20
 log "--- the zip's game: QUIT GAME"
 wine_launch "$exe" "$elsewhere"
 check "the title menu shows" timed await_screen real-3-menu 30 menu_shown
-hold_until Down 5 state_is insert || true
-hold_until Down 5 state_is quit || true
+hold_until Down 20 state_is insert || true
+hold_until Down 20 state_is quit || true
 check "QUIT GAME is highlighted" state_is quit "$(shot real-4-quit)"
-key Return:1  # the menu takes Enter as it goes down; held, it is seen
+# Enter is held until the game has ended, so that a long frame cannot miss it.
+xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+xdotool keydown Return
 check "QUIT GAME ends the game with status 0" timed wait_exit 20
+xdotool keyup Return
 
 finish

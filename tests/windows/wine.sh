@@ -61,15 +61,29 @@ window_geometry() {
   xwininfo -id "$E2E_WINDOW" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
-# Waits up to five seconds for the window's geometry to match a pattern
-# ("X Y W H", where * stands for any number).
+# Waits up to LIMIT seconds (default 10) for the window's geometry to match a
+# pattern ("X Y W H", where * stands for any number).
 await_geometry() {
-  for _ in $(seq 50); do
+  local until=$(($(date +%s) + ${2:-10}))
+  while :; do
     # shellcheck disable=SC2053
     [[ "$(window_geometry)" == $1 ]] && return 0
+    [ "$(date +%s)" -lt "$until" ] || break
     sleep 0.1
   done
   log "the window is at $(window_geometry), not $1"; return 1
+}
+# Holds KEY down until the window's geometry matches the pattern (up to 30
+# seconds), then lets it go: a press shorter than a frame, which a busy
+# machine can stretch, would not be seen; a held key is seen once.
+hold_until_geometry() {
+  local status=0
+  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+  xdotool keydown "$1"
+  await_geometry "$2" 30 || status=1
+  xdotool keyup "$1"
+  sleep 0.15  # a frame sees the release before the same key goes down again
+  return $status
 }
 
 
