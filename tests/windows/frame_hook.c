@@ -24,27 +24,43 @@
 //   CV_QUIT_FRAME=N      asks the window to close after frame N.
 // Frames are counted from 1, the first presented frame. A key the hook does
 // not know ends the game with status 3, so that a script cannot silently lose it.
+// windows.h and raylib.h both name a Rectangle, a CloseWindow and a
+// ShowCursor, and windows.h turns DrawText, LoadImage and PlaySound into
+// macros: its names are moved out of raylib's way.
+#define WIN32_LEAN_AND_MEAN
+#define Rectangle WindowsRectangle
+#define CloseWindow WindowsCloseWindow
+#define ShowCursor WindowsShowCursor
 #include <windows.h>
+#undef Rectangle
+#undef CloseWindow
+#undef ShowCursor
+#undef DrawText
+#undef DrawTextEx
+#undef LoadImage
+#undef PlaySound
 
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "raylib.h"
+#include "rlgl.h"
+
 enum { kFramesPerSecond = 30, kUnknownKeyStatus = 3 };
 // SDL's performance counter on Linux counts nanoseconds.
 static const uint64_t kCounterFrequency = 1000000000u;
 
-// raylib's functions that the hook calls; their real ones behind the wraps.
-void __real_EndDrawing(void);
+// raylib's own functions behind the wraps, and the wraps themselves.
+double __real_GetTime(void);
+float __real_GetFrameTime(void);
 void __real_SetTargetFPS(int fps);
-void *GetWindowHandle(void);
-void SetWindowSize(int width, int height);
-void SetWindowMinSize(int width, int height);
-void SetWindowMaxSize(int width, int height);
-void MemFree(void *ptr);
-void rlDrawRenderBatchActive(void);
-unsigned char *rlReadScreenPixels(int width, int height);  // RGBA, top row first
+void __real_EndDrawing(void);
+double __wrap_GetTime(void);
+float __wrap_GetFrameTime(void);
+void __wrap_SetTargetFPS(int fps);
+void __wrap_EndDrawing(void);
 
 static uint64_t framesPresented;
 static double frameTime;  // what GetFrameTime gives: the last frame's length
@@ -161,7 +177,7 @@ static void DumpFrame(HWND window, uint64_t frame) {
     RECT client;
     GetClientRect(window, &client);
     const int w = client.right - client.left, h = client.bottom - client.top;
-    unsigned char *pixels = rlReadScreenPixels(w, h);
+    unsigned char *pixels = rlReadScreenPixels(w, h);  // RGBA, top row first
     if (pixels == NULL) return;
     char path[4096];
     snprintf(path, sizeof path, "%s/frame-%llu.ppm", getenv("CV_DUMP_DIR") ? getenv("CV_DUMP_DIR") : ".",
@@ -176,14 +192,6 @@ static void DumpFrame(HWND window, uint64_t frame) {
 }
 
 // ---- The wrapped calls ------------------------------------------------------------------
-
-double __wrap_GetTime(void);
-float __wrap_GetFrameTime(void);
-void __wrap_SetTargetFPS(int fps);
-void __wrap_EndDrawing(void);
-
-double __real_GetTime(void);
-float __real_GetFrameTime(void);
 
 double __wrap_GetTime(void) { return FixedClock() ? ClockAt(framesPresented) : __real_GetTime(); }
 
