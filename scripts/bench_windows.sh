@@ -72,9 +72,10 @@ server_ticks() { local pid; pid=$(wine_server_pid) && ticks_of "$pid" || echo 0;
 # over the next SECONDS.
 measure() {
   local f0 c0 s0 t0 f1 c1 s1 t1
-  f0=$(frames); c0=$(ticks_of "$E2E_GAME_PID"); s0=$(server_ticks); t0=$(date +%s.%N)
+  local game=${WINE_GAME_PID:-$E2E_GAME_PID}
+  f0=$(frames); c0=$(ticks_of "$game"); s0=$(server_ticks); t0=$(date +%s.%N)
   sleep "$seconds"
-  f1=$(frames); c1=$(ticks_of "$E2E_GAME_PID"); s1=$(server_ticks); t1=$(date +%s.%N)
+  f1=$(frames); c1=$(ticks_of "$game"); s1=$(server_ticks); t1=$(date +%s.%N)
   awk -v f="$((f1 - f0))" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
     'BEGIN { t = t1 - t0; ms = (f > 0 ? 1000 / hz / f : 0)
              printf "%.1f %.2f %.1f %.2f\n", f / t, c * ms, 100 * c / hz / t, s * ms }'
@@ -84,7 +85,7 @@ measure() {
 launch() {
   : >"$counter"
   if [ "$1" = linux ]; then
-    E2E_GAME=$linux_build/corvane-vandrel
+    E2E_GAME=$linux_build/corvane-vandrel WINE_GAME_PID=""
     LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter" e2e_launch "$root" >/dev/null
   else
     CV_FRAME_COUNT_FILE="$(winepath -w "$counter")" wine_launch "$windows_dir/corvane-vandrel-frames.exe" "$work" >/dev/null

@@ -99,9 +99,10 @@ scripted_session() {
   local size=$1 dump=$2 keys=$3 dumps=$4 quit=${5:-} status
   mkdir -p "$dump"
   set +e
-  ( cd "$scripted" && exec env CV_FIXED_CLOCK=1 CV_WINDOW_SIZE="$size" CV_KEY_SCRIPT="$keys" \
-      CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$(winepath -w "$dump")" ${quit:+CV_QUIT_FRAME="$quit"} \
-      timeout -s KILL 600 wine "$scripted/corvane-vandrel-frames.exe" ) >"$dump.log" 2>&1
+  ( export CV_FIXED_CLOCK=1 CV_WINDOW_SIZE="$size" CV_KEY_SCRIPT="$keys" CV_DUMP_FRAMES="$dumps" \
+      CV_DUMP_DIR="$(winepath -w "$dump")" ${quit:+CV_QUIT_FRAME="$quit"}
+    wine_run "$scripted" "$scripted/corvane-vandrel-frames.exe" 600
+  ) >"$dump.log" 2>&1
   status=$?
   set -e
   echo "$status"
@@ -159,6 +160,9 @@ check "no frame is presented once QUIT GAME is chosen" [ ! -f "$dump/frame-340.p
 
 # ---- 3. The zip's game, played in real time ------------------------------------------
 
+# A screen just larger than the window with Wine's frame: the borderless
+# window covers all of it, and software rendering pays for every pixel.
+wine_new_screen 1024x768
 elsewhere=$E2E_TMP/elsewhere
 mkdir -p "$elsewhere"
 

@@ -29,13 +29,26 @@ wine_prefix() {
   log "Wine prefix made in $((SECONDS - started)) s"
 }
 
+# Runs the Windows program EXE with the folder DIR as its working folder and
+# ends with the program's exit code, as Windows gives it: Wine's start waits
+# for the program and passes its code on. (The program's own process may end
+# by SIGKILL after its code has been given: Wine's server sends one to a
+# process whose exit takes it over a second, as on a very busy machine.)
+# With LIMIT (seconds), the wait is killed after that long.
+wine_run() {
+  local dir=$1 exe=$2 limit=${3:-0}
+  cd "$dir" && exec timeout -s KILL "$limit" wine start /wait /d "$(winepath -w "$dir")" /unix "$exe"
+}
+
 # Starts `exe` under Wine from the folder `dir` and waits for its window to
 # be shown (Wine may make and drop an X window or two before that).
+# E2E_GAME_PID is the waiting start, which ends with the game's exit code;
+# WINE_GAME_PID the game's own process.
 wine_launch() {
   local exe=$1 dir=$2 t0
   t0=$(date +%s.%N)
-  E2E_GAME_DIR=$dir E2E_WINDOW=""
-  ( cd "$dir" && exec wine "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_DIR=$dir E2E_WINDOW="" WINE_GAME_PID=""
+  ( wine_run "$dir" "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   for _ in $(seq 600); do
     E2E_WINDOW=$(xdotool search --onlyvisible --name "^Corvane Vandrel$" 2>/dev/null | head -n 1 || true)
@@ -45,6 +58,7 @@ wine_launch() {
     sleep 0.1
   done
   [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
+  WINE_GAME_PID=$(pgrep -n -P "$E2E_GAME_PID" || true)
   log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW) in $(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s"
 }
 
@@ -73,17 +87,26 @@ await_geometry() {
   done
   log "the window is at $(window_geometry), not $1"; return 1
 }
-# Holds KEY down until the window's geometry matches the pattern (up to 30
-# seconds), then lets it go: a press shorter than a frame, which a busy
-# machine can stretch, would not be seen; a held key is seen once.
+# Holds KEY down until the window's geometry matches the pattern, then lets
+# it go: a press shorter than a frame, which a busy machine can stretch, would
+# not be seen; a held key is seen once. A key that has shown no effect after
+# ten seconds goes down again, the window focused afresh (three times at most).
 hold_until_geometry() {
-  local status=0
-  xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-  xdotool keydown "$1"
-  await_geometry "$2" 30 || status=1
-  xdotool keyup "$1"
-  sleep 0.15  # a frame sees the release before the same key goes down again
-  return $status
+  local press
+  for press in 1 2 3; do
+    [ "$press" -eq 1 ] || log "  $1 pressed again, the window focused afresh"
+    xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
+    xdotool keydown "$1"
+    if await_geometry "$2" 10 >/dev/null; then
+      xdotool keyup "$1"
+      sleep 0.15  # a frame sees the release before the same key goes down again
+      return 0
+    fi
+    xdotool keyup "$1"
+    sleep 0.3
+  done
+  log "the window is at $(window_geometry), not $2"
+  return 1
 }
 
 
@@ -112,4 +135,15 @@ timed() {
   "$@" || status=$?
   log "  ($(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s: $1)"
   return $status
+}
+
+# Moves the Wine prefix to a new X server of SIZE: Wine's processes and its
+# server are ended, then the old X server.
+wine_new_screen() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  kill "$E2E_XVFB_PID" 2>/dev/null || true
+  wait "$E2E_XVFB_PID" 2>/dev/null || true
+  e2e_start_x "$1"
+  wineserver -p
 }
