@@ -24,21 +24,7 @@
 //   CV_QUIT_FRAME=N      asks the window to close after frame N.
 // Frames are counted from 1, the first presented frame. A key the hook does
 // not know ends the game with status 3, so that a script cannot silently lose it.
-// windows.h and raylib.h both name a Rectangle, a CloseWindow and a
-// ShowCursor, and windows.h turns DrawText, LoadImage and PlaySound into
-// macros: its names are moved out of raylib's way.
-#define WIN32_LEAN_AND_MEAN
-#define Rectangle WindowsRectangle
-#define CloseWindow WindowsCloseWindow
-#define ShowCursor WindowsShowCursor
-#include <windows.h>
-#undef Rectangle
-#undef CloseWindow
-#undef ShowCursor
-#undef DrawText
-#undef DrawTextEx
-#undef LoadImage
-#undef PlaySound
+#include "shell/win32.h"
 
 #include <stdint.h>
 #include <stdio.h>
