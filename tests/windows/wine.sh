@@ -43,7 +43,7 @@ wine_run() {
 # Starts `exe` under Wine from the folder `dir` and waits for its window to
 # be shown (Wine may make and drop an X window or two before that).
 # E2E_GAME_PID is the waiting start, which ends with the game's exit code;
-# WINE_GAME_PID the game's own process.
+# WINE_GAME_PID the game's own process (Wine names it on the window).
 wine_launch() {
   local exe=$1 dir=$2 t0
   t0=$(date +%s.%N)
@@ -58,7 +58,7 @@ wine_launch() {
     sleep 0.1
   done
   [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
-  WINE_GAME_PID=$(pgrep -n -P "$E2E_GAME_PID" || true)
+  WINE_GAME_PID=$(xprop -id "$E2E_WINDOW" _NET_WM_PID 2>/dev/null | awk '{print $3}')
   log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW) in $(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s"
 }
 
@@ -146,4 +146,31 @@ wine_new_screen() {
   wait "$E2E_XVFB_PID" 2>/dev/null || true
   e2e_start_x "$1"
   wineserver -p
+}
+
+# Waits up to LIMIT seconds (default 20) for the game to end; succeeds on exit
+# code 0. A game that does not end leaves the stacks of its own process (the
+# Unix side of Wine's threads) as the artefact not-ended-TIME-stacks.txt and is
+# killed, with the start that waits for it.
+wine_wait_exit() {
+  local limit=${1:-20} status name
+  for _ in $(seq $((limit * 10))); do game_running || break; sleep 0.1; done
+  if game_running; then
+    name="not-ended-$(date +%H%M%S)"
+    log "the game did not end; its stacks are in $name-stacks.txt; killed"
+    if [ -n "$WINE_GAME_PID" ] && kill -0 "$WINE_GAME_PID" 2>/dev/null; then
+      gdb -p "$WINE_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$name-stacks.txt" 2>&1 || true
+      kill -9 "$WINE_GAME_PID" 2>/dev/null || true
+    else
+      echo "the game's process $WINE_GAME_PID had ended; the start waiting for it had not" >"$E2E_ARTIFACTS/$name-stacks.txt"
+    fi
+    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    wait "$E2E_GAME_PID" 2>/dev/null || true
+    E2E_GAME_PID=""
+    return 1
+  fi
+  set +e; wait "$E2E_GAME_PID"; status=$?; set -e
+  E2E_GAME_PID=""
+  log "game ended with exit code $status"
+  [ "$status" -eq 0 ]
 }
