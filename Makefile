@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 # The revision that `make bench` measures the real game against, side by side
 # (the frame composition before it stopped drawing what no pixel shows); set
@@ -54,6 +55,7 @@ test: build-asan
 	cd $(BUILD) && ctest --output-on-failure -L unit -j $(JOBS)
 	./scripts/e2e.sh $(ASAN_BUILD) $(BUILD)
 	$(MAKE) web-test
+	$(MAKE) windows-test
 
 unit-test: setup-test
 	cmake -S . -B $(BUILD) -DCV_TESTS=ON $(CMAKE_RAYLIB) >/dev/null
@@ -76,6 +78,7 @@ bench: setup-test
 	$(MAKE) web
 	./scripts/bench_web.sh --build $(BENCH_BUILD) --web $(WEB_BUILD)/corvane-vandrel-web --rounds $(BENCH_ROUNDS) \
 	  --desktop $(BENCH_BUILD)/bench-real/results.txt
+	./scripts/bench_windows.sh --build $(BENCH_BUILD) --windows-build $(WINDOWS_BUILD) --rounds $(BENCH_ROUNDS)
 
 # Paints and synthesizes the asset files anew.
 assets: setup
@@ -109,6 +112,23 @@ soak-real-asan: setup-asan
 package: setup
 	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
 
+.PHONY: setup-windows windows windows-test
+
+setup-windows:
+	./scripts/setup.sh --windows
+
+# The game for 64-bit Windows, cross-built with mingw-w64:
+# corvane-vandrel-VERSION-windows-x86_64.zip in the repository root.
+windows: setup-windows
+	./scripts/windows.sh $(WINDOWS_BUILD) $(JOBS)
+
+# The Windows game under Wine: the scripted session frame for frame on a test
+# build, and a player's sessions on the game unpacked from the zip.
+windows-test: windows
+	./scripts/setup.sh --test --windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target corvane-vandrel-frames
+	./tests/windows/test_windows.sh $(WINDOWS_BUILD)
+
 # Breaks one rule at a time (tests/mutants/mutants.txt) in a private copy of
 # the sources and checks that the module tests fail on each; not part of `make test`.
 mutants: setup-test
@@ -138,4 +158,5 @@ web-test: setup-web-test web
 	./tests/web/run.sh $(WEB_BUILD)/corvane-vandrel-web
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(WEB_BUILD) $(WINDOWS_BUILD)

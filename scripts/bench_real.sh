@@ -51,6 +51,7 @@ gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$work/frame_probe.so" "$ro
 
 export CV_ARTIFACTS="$out"
 source "$root/tests/e2e/lib.sh" "${games[0]}"
+source "$root/scripts/bench_session.sh"
 # The scenarios' own clean-up, then the temporary builds.
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 e2e_start_env >/dev/null
@@ -69,13 +70,6 @@ measure() {
     'BEGIN { t = t1 - t0; printf "%.1f %.2f %.1f\n", f / t, (f > 0 ? 1000 * c / hz / f : 0), 100 * c / hz / t }'
 }
 
-# Runs left and right until killed, fire held by the caller.
-run_left_and_right() {
-  while :; do
-    for k in Left Right; do key_down "$k"; sleep 1.5; key_up "$k"; done
-  done
-}
-
 results="$out/results.txt"; : >"$results"
 for round in $(seq "$rounds"); do
   for i in "${!names[@]}"; do
@@ -84,24 +78,7 @@ for round in $(seq "$rounds"); do
     export LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter"
     e2e_launch "${dirs[$i]}" >/dev/null
     unset LD_PRELOAD CV_FRAME_COUNT_FILE
-    wait_out_splash >/dev/null
-    sleep "$settle"
-    echo "round $round: ${names[$i]} in the menu" >&2
-    echo "${names[$i]} menu $(measure)" >>"$results"
-    shot "${names[$i]}-menu-$round" >/dev/null
-
-    play_from 076000 >/dev/null
-    key_down f
-    run_left_and_right & mover=$!
-    sleep "$settle"
-    echo "round $round: ${names[$i]} in play" >&2
-    echo "${names[$i]} play $(measure)" >>"$results"
-    shot "${names[$i]}-play-$round" >/dev/null
-    kill "$mover"; wait "$mover" 2>/dev/null || true
-    xdotool keyup Left keyup Right keyup f getmouselocation >/dev/null
-    game_running || { log "${names[$i]} ended during the measurement"; exit 1; }
-    close_window
-    wait_exit 10 >/dev/null || { log "${names[$i]} did not close cleanly"; exit 1; }
+    bench_round "${names[$i]}" "$round" "$results" || exit 1
   done
 done
 

@@ -8,6 +8,9 @@
 #                                UndefinedBehaviorSanitizer, into install-asan
 #   fetch_raylib.sh --web        the web platform with Debian's emscripten,
 #                                into install-web
+#   fetch_raylib.sh --windows    64-bit Windows, cross-built with mingw-w64
+#                                (raylib's RGFW platform, which needs neither
+#                                SDL nor GLFW), into install-windows
 # A build whose source and settings have not changed is kept.
 set -euo pipefail
 
@@ -19,7 +22,8 @@ case "${1:-}" in
   "") ;;
   --sanitize) variant=sanitize ;;
   --web) variant=web ;;
-  *) echo "usage: $0 [--sanitize|--web]" >&2; exit 2 ;;
+  --windows) variant=windows ;;
+  *) echo "usage: $0 [--sanitize | --web | --windows]" >&2; exit 2 ;;
 esac
 
 # Shapes are drawn as triangles rather than as textured quads: consecutive
@@ -36,6 +40,7 @@ if [ "$variant" = sanitize ]; then
   prefix="$deps/install-asan"
 fi
 platform=SDL
+cross=() cross_stamp=""
 configure=(cmake)
 if [ "$variant" = web ]; then
   # emscripten's GLFW is older than raylib's web back end expects: two missing
@@ -57,6 +62,16 @@ if [ "$variant" = web ]; then
   export NODE_PATH=/usr/share/nodejs
   unset EM_CACHE
 fi
+# Windows: the toolchain file goes to CMake, and its checksum (not its path,
+# which differs between checkouts) into the stamp, so that a change to it
+# rebuilds raylib.
+if [ "$variant" = windows ]; then
+  platform=RGFW
+  prefix="$deps/install-windows"
+  toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+  cross=("-DCMAKE_TOOLCHAIN_FILE=$toolchain")
+  cross_stamp=" toolchain $(sha256sum "$toolchain" | cut -d' ' -f1)"
+fi
 config=("-DPLATFORM=$platform" "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
 
 # The one tarball the checksums name, checked before anything is built from it.
@@ -70,7 +85,7 @@ tarball="$source_dir/$tarball_name"
 checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
 
 stamp="$prefix/.built-from"
-wanted="$checksum ${config[*]}"
+wanted="$checksum ${config[*]}$cross_stamp"
 # The web build's header is part of its settings.
 [ "$variant" != web ] || wanted="$wanted $(sha256sum < "$compat_source" | cut -c1-16)"
 if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
@@ -87,7 +102,7 @@ build="$deps/build-$variant"
 rm -rf "$build"
 echo "building raylib ($tarball_name, $variant) into $prefix"
 "${configure[@]}" -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" > "$deps/cmake-$variant.log"
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" ${cross[@]+"${cross[@]}"} > "$deps/cmake-$variant.log"
 cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
 cmake --install "$build" > "$deps/install-$variant.log"
 echo "$wanted" > "$stamp"

@@ -3,8 +3,9 @@
 # source kept in third_party/raylib. With --test it also installs what the
 # tests need; with --web what the web version's build needs (emscripten), and
 # with --web-test also what its tests need (Chromium, and puppeteer-core from
-# npm into tests/web, pinned by its lock file). Idempotent: with everything
-# present it finishes in seconds.
+# npm into tests/web, pinned by its lock file); with --windows what the Windows
+# build and its tests under Wine need. Several may be given. Idempotent: with
+# everything present it finishes in seconds.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,11 +19,16 @@ esac
 # Node.js and npm for the browser tests: any Node.js from 18 on serves (a
 # machine may have another than Debian's, with its own npm).
 if [ "$web" = test ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
-if [ "${1:-}" = "--test" ]; then
+if [[ " $* " == *" --test "* ]]; then
   packages+=(xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
              libgtest-dev libgmock-dev libbenchmark-dev python3 python3-xlib sox gdb
              desktop-file-utils appstream lintian man-db)
 fi
+# The Windows build: Debian's mingw-w64 compilers (their POSIX-threads
+# flavour), Python for packing the icon, and Wine for running the game here.
+for arg in "$@"; do
+  [ "$arg" != --windows ] || packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix python3 wine)
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -91,9 +91,11 @@ void Game_InitModules() {
 // every module.
 bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
+    Platform_EnterGameFolder();
     Platform_ChooseVideoDriver();
     InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);
     if (!IsWindowReady()) return false;
+    Platform_WindowOpened();
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);
 

@@ -1,19 +1,24 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems and ALSA's error printer is silenced (elsewhere
-// these do nothing); in a browser the window key's toggle takes the canvas to
-// the browser's fullscreen (elsewhere raylib's borderless window).
+// real windowing systems and ALSA's error printer is silenced; on Windows the
+// game reads its assets from its own folder and its borderless window covers
+// the screen and gives the window back as it was; in a browser the window
+// key's toggle takes the canvas to the browser's fullscreen; elsewhere these
+// do nothing but raylib's own borderless toggle.
 #include "shell/platform.h"
-
-#include "raylib.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 
 #include <cstdlib>
-#endif
-#if defined(__EMSCRIPTEN__)
+#elif defined(_WIN32)
+#include "shell/win32.h"
+
+#include <cwchar>
+#elif defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 #endif
+
+#include "raylib.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 
@@ -56,14 +61,86 @@ void Platform_QuietAudioErrors() {
     if (setHandler) setHandler(SilentAlsaError);
 }
 
-#else
+void Platform_EnterGameFolder() {}
+void Platform_WindowOpened() {}
+void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
+
+#elif defined(_WIN32)
+
+//----------------------------------------------------------------------------------
+// Defines
+//----------------------------------------------------------------------------------
+// The XInput DLLs that the gamepad code may load, whichever it found.
+constexpr const wchar_t *kXInputLibraries[] = {L"xinput1_4.dll", L"xinput9_1_0.dll", L"xinput1_3.dll",
+                                               L"xinput1_2.dll", L"xinput1_1.dll"};
+
+namespace {
+
+// The window's frame style and its place on the screen, frame included,
+// before it went borderless.
+LONG windowedStyle = 0;
+RECT windowedPlace{};
+
+}  // namespace
 
 void Platform_ChooseVideoDriver() {}
 void Platform_QuietAudioErrors() {}
 
-#endif
+// The folder of the running .exe (its path read as UTF-16, so that any folder
+// name serves); a double-click starts the game there, a shortcut or a command
+// line anywhere.
+void Platform_EnterGameFolder() {
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    if (length == 0 || length >= sizeof path / sizeof path[0]) return;
+    wchar_t *slash = wcsrchr(path, L'\\');
+    if (!slash) return;
+    *slash = L'\0';
+    SetCurrentDirectoryW(path);
+}
 
-#if defined(__EMSCRIPTEN__)
+// RGFW bounds a window that is not resizable by the size it opened at, and so
+// would keep the borderless window at 800 by 600 in the screen's corner. With
+// no bounds the player still cannot resize the window; the borderless toggle can.
+//
+// The gamepad code loads an XInput DLL with the window and unloads it as the
+// window closes. Wine's XInput (8.0) runs a thread that wakes every two
+// seconds and does not keep its DLL loaded: a wake between the unload and the
+// end of the process jumps into the unloaded code and crashes the game as it
+// quits. Pinned, the DLL stays until the process ends, as it would anyway.
+void Platform_WindowOpened() {
+    SetWindowMinSize(0, 0);
+    SetWindowMaxSize(0, 0);
+    for (const wchar_t *xinput : kXInputLibraries) {
+        HMODULE library = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, xinput, &library);
+    }
+}
+
+// When the borderless window ends, RGFW gives the window a resizable frame
+// with a maximise box, sizes it for the frame it opened with (which leaves the
+// inside two pixels short each way) and places it lower by its title bar each
+// time: the frame and the place the window had are put back.
+void Platform_ToggleBorderlessWindowed() {
+    HWND window = static_cast<HWND>(GetWindowHandle());
+    const bool framed = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) != 0;
+    if (framed) {
+        windowedStyle = GetWindowLongW(window, GWL_STYLE);
+        GetWindowRect(window, &windowedPlace);
+    }
+    ToggleBorderlessWindowed();
+    if (framed || windowedStyle == 0) return;
+    SetWindowLongW(window, GWL_STYLE, windowedStyle);
+    SetWindowPos(window, nullptr, windowedPlace.left, windowedPlace.top, windowedPlace.right - windowedPlace.left,
+                 windowedPlace.bottom - windowedPlace.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+void Platform_ChooseVideoDriver() {}
+void Platform_QuietAudioErrors() {}
+void Platform_EnterGameFolder() {}
+void Platform_WindowOpened() {}
 
 // The canvas in and out of the browser's fullscreen; the game follows the
 // canvas's size and letterboxes itself as in a window of that size. (raylib's
@@ -78,6 +155,10 @@ void Platform_ToggleBorderlessWindowed() {
 
 #else
 
+void Platform_ChooseVideoDriver() {}
+void Platform_QuietAudioErrors() {}
+void Platform_EnterGameFolder() {}
+void Platform_WindowOpened() {}
 void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 
 #endif

@@ -8,7 +8,17 @@ void Platform_ChooseVideoDriver();
 // Keeps the sound system's own error messages off the terminal while the
 // audio device is opened (Linux's ALSA; nothing to do elsewhere).
 void Platform_QuietAudioErrors();
-// The window key's toggle: the borderless window on the desktop; in a
-// browser, where the game's window is the page's canvas, the browser's
-// fullscreen for the canvas.
+// Makes the game's own folder the working folder, where its assets are read
+// from, however the game was started (Windows, where they lie beside the
+// .exe; on Linux the launcher changes to the data folder).
+void Platform_EnterGameFolder();
+// Settles what the window layer set up with the window (Windows: the
+// borderless window may cover the whole screen, where raylib's window layer
+// would hold it at the size it opened at; the gamepad library stays loaded
+// to the end of the process).
+void Platform_WindowOpened();
+// The window key's toggle: the borderless window on the desktop (raylib's
+// toggle; on Windows the window's frame and size are then put back as they
+// were); in a browser, where the game's window is the page's canvas, the
+// browser's fullscreen for the canvas.
 void Platform_ToggleBorderlessWindowed();
