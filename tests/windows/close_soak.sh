@@ -35,7 +35,7 @@ for ((run = 1; run <= runs; run++)); do
   key Return
   sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", r % 500 / 100 }')"
   close_window
-  if ! wine_wait_exit 15 >/dev/null; then unclean=$((unclean + 1)); fi
+  if ! wait_exit 15 >/dev/null; then unclean=$((unclean + 1)); fi
   crashed=$(find "$E2E_ARTIFACTS" -maxdepth 1 -name 'crash-wine-*-game.log' | wc -l)
   log "run $run: $crashed crash(es), $unclean unclean end(s) so far"
 done

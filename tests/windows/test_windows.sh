@@ -209,7 +209,7 @@ check "F11 again: the window is back at $framed" timed hold_until_geometry F11 "
 log "the window's frame: $(frame_hints)"
 check "F11 again: the window has the frame it opened with" [ "$(frame_hints)" = "$hints" ]
 close_window
-check "the window's close button ends the game with status 0" timed wine_wait_exit 20
+check "the window's close button ends the game with status 0" timed wait_exit 20
 
 log "--- the zip's game: QUIT GAME"
 wine_launch "$exe" "$elsewhere"
@@ -220,7 +220,7 @@ check "QUIT GAME is highlighted" state_is quit "$(shot real-4-quit)"
 # Enter is held until the game has ended, so that a long frame cannot miss it.
 xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
 xdotool keydown Return
-check "QUIT GAME ends the game with status 0" timed wine_wait_exit 20
+check "QUIT GAME ends the game with status 0" timed wait_exit 20
 xdotool keyup Return
 
 finish

@@ -148,29 +148,16 @@ wine_new_screen() {
   wineserver -p
 }
 
-# Waits up to LIMIT seconds (default 20) for the game to end; succeeds on exit
-# code 0. A game that does not end leaves the stacks of its own process (the
-# Unix side of Wine's threads) as the artefact not-ended-TIME-stacks.txt and is
-# killed, with the start that waits for it.
-wine_wait_exit() {
-  local limit=${1:-20} status name
-  for _ in $(seq $((limit * 10))); do game_running || break; sleep 0.1; done
-  if game_running; then
-    name="not-ended-$(date +%H%M%S)"
-    log "the game did not end; its stacks are in $name-stacks.txt; killed"
-    if [ -n "$WINE_GAME_PID" ] && kill -0 "$WINE_GAME_PID" 2>/dev/null; then
-      gdb -p "$WINE_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$name-stacks.txt" 2>&1 || true
-      kill -9 "$WINE_GAME_PID" 2>/dev/null || true
-    else
-      echo "the game's process $WINE_GAME_PID had ended; the start waiting for it had not" >"$E2E_ARTIFACTS/$name-stacks.txt"
-    fi
-    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
-    wait "$E2E_GAME_PID" 2>/dev/null || true
-    E2E_GAME_PID=""
-    return 1
+# Under Wine the game's own process is not E2E_GAME_PID (the start that waits
+# for it): a game that does not end leaves the stacks of its own process (the
+# Unix side of Wine's threads) and is killed, so that the start ends too.
+save_stacks() {
+  local pid=${WINE_GAME_PID:-}
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    gdb -p "$pid" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
+    kill -9 "$pid" 2>/dev/null || true
+  else
+    gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
   fi
-  set +e; wait "$E2E_GAME_PID"; status=$?; set -e
-  E2E_GAME_PID=""
-  log "game ended with exit code $status"
-  [ "$status" -eq 0 ]
+  log "its stacks are in $1-stacks.txt"
 }
