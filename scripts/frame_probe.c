@@ -29,7 +29,15 @@
 //                        Whole frames go to DIR/frame-N.ppm, rectangles to
 //                        DIR/crop-N.ppm (CV_DUMP_DIR); a frame that two items
 //                        name is written by each;
-//   CV_QUIT_FRAME=N      asks the game to quit after frame N (SDL_QUIT).
+//   CV_QUIT_FRAME=N      asks the game to quit after frame N (SDL_QUIT);
+//   CV_DRAW_KEPT_ONLY=1  with the fixed clock, lets the driver rasterise and
+//                        present only the frames that CV_DUMP_FRAMES keeps and
+//                        every frame on the real clock: in the others the game
+//                        runs and draws as ever, but its draw calls stop at the
+//                        driver and the frame is not put on the screen. The
+//                        game redraws each frame whole, so a kept frame is the
+//                        same either way; a session that nobody looks at
+//                        between its kept frames runs several times faster.
 // Frames are counted from 1, the first presented frame.
 #define _GNU_SOURCE
 #include <GL/gl.h>
@@ -54,6 +62,8 @@ static int fixedClock;
 static uint64_t realClockFrom;   // 0: the stepped clock throughout
 static Uint64 realClockOrigin;   // the real counter when the real clock took over
 static FILE *frameTimes;
+static int drawKeptOnly;
+static int drawing = 1;          // whether the frame being drawn is rasterised
 
 // The next item of a comma-separated list, or NULL at its end.
 static const char *NextItem(const char *p) {
@@ -69,11 +79,16 @@ static Uint64 RealCounter(void) {
 
 static Uint64 StepTicks(void) { return SDL_GetPerformanceFrequency() / kFramesPerSecond + 1; }
 
+static int Rasterised(uint64_t frame);
+
 __attribute__((constructor)) static void OpenProbe(void) {
     const char *clock = getenv("CV_FIXED_CLOCK");
     fixedClock = clock != NULL && strcmp(clock, "1") == 0;
     const char *from = getenv("CV_REAL_CLOCK_FROM");
     if (from != NULL) realClockFrom = strtoull(from, NULL, 10);
+    const char *keptOnly = getenv("CV_DRAW_KEPT_ONLY");
+    drawKeptOnly = fixedClock && keptOnly != NULL && strcmp(keptOnly, "1") == 0;
+    drawing = Rasterised(1);
     const char *times = getenv("CV_FRAME_TIMES");
     if (times != NULL) frameTimes = fopen(times, "a");
     if (frameTimes != NULL) setvbuf(frameTimes, NULL, _IOLBF, 0);
@@ -120,6 +135,58 @@ static int DumpItemNames(const char *item, uint64_t frame) {
     const uint64_t last = strtoull(rest + 1, &rest, 10);
     const uint64_t step = *rest == '/' ? strtoull(rest + 1, NULL, 10) : 1;
     return frame >= first && frame <= last && step > 0 && (frame - first) % step == 0;
+}
+
+// Whether `frame` reaches the driver and the screen (see CV_DRAW_KEPT_ONLY).
+static int Rasterised(uint64_t frame) {
+    if (!drawKeptOnly || (realClockFrom != 0 && frame >= realClockFrom)) return 1;
+    for (const char *item = getenv("CV_DUMP_FRAMES"); item != NULL && *item != '\0'; item = NextItem(item))
+        if (DumpItemNames(item, frame)) return 1;
+    return 0;
+}
+
+// The game's draw calls, passed on to the driver only in a rasterised frame.
+static void (*realDrawArrays)(GLenum, GLint, GLsizei);
+static void (*realDrawElements)(GLenum, GLsizei, GLenum, const void *);
+static void (*realDrawArraysInstanced)(GLenum, GLint, GLsizei, GLsizei);
+static void (*realDrawElementsInstanced)(GLenum, GLsizei, GLenum, const void *, GLsizei);
+static void DrawArrays(GLenum mode, GLint first, GLsizei count) {
+    if (drawing) realDrawArrays(mode, first, count);
+}
+static void DrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) {
+    if (drawing) realDrawElements(mode, count, type, indices);
+}
+static void DrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instances) {
+    if (drawing) realDrawArraysInstanced(mode, first, count, instances);
+}
+static void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void *indices, GLsizei instances) {
+    if (drawing) realDrawElementsInstanced(mode, count, type, indices, instances);
+}
+
+// raylib takes every GL function from SDL by name: the draw calls are handed
+// out through the gates above when only the kept frames are rasterised.
+void *SDL_GL_GetProcAddress(const char *name) {
+    static void *(*realGetProc)(const char *);
+    if (realGetProc == NULL) realGetProc = (void *(*)(const char *))dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress");
+    void *proc = realGetProc(name);
+    if (!drawKeptOnly || proc == NULL) return proc;
+    if (strcmp(name, "glDrawArrays") == 0) {
+        realDrawArrays = (void (*)(GLenum, GLint, GLsizei))proc;
+        return (void *)DrawArrays;
+    }
+    if (strcmp(name, "glDrawElements") == 0) {
+        realDrawElements = (void (*)(GLenum, GLsizei, GLenum, const void *))proc;
+        return (void *)DrawElements;
+    }
+    if (strcmp(name, "glDrawArraysInstanced") == 0) {
+        realDrawArraysInstanced = (void (*)(GLenum, GLint, GLsizei, GLsizei))proc;
+        return (void *)DrawArraysInstanced;
+    }
+    if (strcmp(name, "glDrawElementsInstanced") == 0) {
+        realDrawElementsInstanced = (void (*)(GLenum, GLsizei, GLenum, const void *, GLsizei))proc;
+        return (void *)DrawElementsInstanced;
+    }
+    return proc;
 }
 
 // Writes the back buffer, the frame about to be presented, or a rectangle of
@@ -202,9 +269,10 @@ void SDL_GL_SwapWindow(SDL_Window *window) {
     const uint64_t frame = framesPresented + 1;
     for (const char *item = getenv("CV_DUMP_FRAMES"); item != NULL && *item != '\0'; item = NextItem(item))
         if (DumpItemNames(item, frame)) DumpFrame(window, frame, item);
-    realSwap(window);
+    if (drawing) realSwap(window);
     if (realClockFrom != 0 && frame == realClockFrom) realClockOrigin = RealCounter();
     framesPresented = frame;
+    drawing = Rasterised(frame + 1);
     if (frameCount != NULL) __atomic_add_fetch(frameCount, 1, __ATOMIC_RELAXED);
     if (frameTimes != NULL) {
         struct timespec now;

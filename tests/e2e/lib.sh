@@ -288,7 +288,9 @@ textref() { textrefs "$2" "$1"; }
 # 1/30 s per presented frame, so that the game runs as fast as the machine
 # allows and every run of a session shows the same frames; the checks come
 # afterwards, on the frames kept. A session ends with the window's close
-# request, and the game must end with status 0.
+# request, and the game must end with status 0. The frames that nobody looks at
+# are not rasterised (see session_start), which makes a session several times
+# faster.
 #
 #   session NAME                 a new session
 #   press KEY N [LENGTH]         KEY down at frame N, up LENGTH frames later (3)
@@ -314,7 +316,7 @@ declare -A SCANCODE=([a]=4 [b]=5 [f]=9 [p]=19 [1]=30 [2]=31 [3]=32 [4]=33 [5]=34
   [KP_0]=98 [Alt_L]=226 [Alt_R]=230)
 
 session() {
-  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" END_AT=""
+  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" END_AT="" S_DRAW_ALL=""
   declare -gA S_LOOKS=()
   SESSION_DIR="$E2E_TMP/session-$1"
   F="" E2E_AT_FRAME=""
@@ -372,9 +374,12 @@ keep_frame() {
 
 # Starts the session's game (from DIR, default the repository root; in a
 # window resized to SIZE after its first frame) with the probe preloaded, and
-# returns at once. Extra environment after the size, as env takes it
-# (-u NAME, NAME=VALUE). The session ends with a close request END_AT frames in (by default 15
-# frames after the last scripted frame).
+# returns at once. Only the kept frames and those on the real clock are
+# rasterised and put on the screen (the game runs and draws every frame as
+# ever); a session that looks at the screen itself sets S_DRAW_ALL=1. Extra
+# environment after the size, as env takes it (-u NAME, NAME=VALUE). The
+# session ends with a close request END_AT frames in (by default 15 frames
+# after the last scripted frame).
 session_start() {
   local dir=${1:-$CV_ROOT} size=${2:-}
   if [ $# -ge 2 ]; then shift 2; else shift $#; fi
@@ -390,6 +395,7 @@ session_start() {
   log "--- session $SESSION_NAME (${END_AT} frames)"
   ( cd "$dir" && ulimit -c unlimited 2>/dev/null
     exec env "$@" LD_PRELOAD="${preloads# }" CV_FIXED_CLOCK=1 ${S_REAL_FROM:+CV_REAL_CLOCK_FROM=$S_REAL_FROM} \
+      CV_DRAW_KEPT_ONLY=$([ -n "$S_DRAW_ALL" ] && echo 0 || echo 1) \
       ${size:+CV_WINDOW_SIZE=$size} CV_KEY_SCRIPT="$(IFS=,; echo "${S_KEYS[*]}")" \
       CV_WINDOW_SCRIPT="$(IFS=,; echo "${S_ACTIONS[*]}")" CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$SESSION_DIR" \
       CV_FRAME_TIMES="$SESSION_DIR/times" CV_FRAME_COUNT_FILE="$SESSION_DIR/count" "$E2E_GAME" ) \

@@ -56,6 +56,8 @@ window_keys_burst() {
   # again: without a window manager it never does, so the close request is
   # sent from outside once frames have stopped coming.
   press F12 $((PLAY_AT + 70))
+  # The screen is read after the last frame, so every frame is put on it.
+  S_DRAW_ALL=1
   END_AT=none
   session_start "$dir"
   check "window-keys-burst: the game plays on to F12" await_frame $((PLAY_AT + 71)) 600
