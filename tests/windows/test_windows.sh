@@ -189,10 +189,10 @@ check "the splash gives way to the title menu" timed await_screen real-1-menu 30
 check "START GAME leads to play (the HUD shows)" timed hold_until Return 60 shield_bar_shown
 key_down f
 check "a round is played with fire held" timed await_screen real-2-play 30 playing_and_firing
-mark
-at 4
+played_from=$(date +%s.%N)
+sleep 4  # four seconds of play recorded
 record_stop
-music=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$E2E_RECORD_FILE" -n trim "$(record_at 0)" 4 \
+music=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$E2E_RECORD_FILE" -n trim "$(record_at_time "$played_from")" 4 \
   sinc -t 50 250-6000 stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
 log "recorded in play: RMS above 250 Hz $music"
 check "the song is heard from the sink in play" louder_than "${music:-0}" 0.004
@@ -218,9 +218,8 @@ hold_until Down 20 state_is insert || true
 hold_until Down 20 state_is quit || true
 check "QUIT GAME is highlighted" state_is quit "$(shot real-4-quit)"
 # Enter is held until the game has ended, so that a long frame cannot miss it.
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-xdotool keydown Return
+key_down Return
 check "QUIT GAME ends the game with status 0" timed wait_exit 20
-xdotool keyup Return
+xdotool keyup Return 2>/dev/null || true  # the window has gone
 
 finish

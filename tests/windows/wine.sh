@@ -95,20 +95,31 @@ hold_until_geometry() {
   local press
   for press in 1 2 3; do
     [ "$press" -eq 1 ] || log "  $1 pressed again, the window focused afresh"
-    xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || true
-    xdotool keydown "$1"
+    key_down "$1"
     if await_geometry "$2" 10 >/dev/null; then
-      xdotool keyup "$1"
+      key_up "$1"
       sleep 0.15  # a frame sees the release before the same key goes down again
       return 0
     fi
-    xdotool keyup "$1"
+    key_up "$1"
     sleep 0.3
   done
   log "the window is at $(window_geometry), not $2"
   return 1
 }
 
+# Holds KEY down until TEST holds for a look at the screen (up to about LIMIT
+# seconds), then lets it go, as a frame on a busy machine can outlast a short
+# press; a held key is seen once. Fails if the effect did not show.
+# `hold_until KEY LIMIT TEST ARGS...`
+hold_until() {
+  local k=$1 limit=$2 status=0; shift 2
+  key_down "$k"
+  await_screen "" "$limit" "$@" || status=1
+  key_up "$k"
+  sleep 0.15  # a frame sees the release before the same key goes down again
+  return $status
+}
 
 # Unpacks the zip into the empty folder DIR and prints the game's folder.
 unpack_zip() {
