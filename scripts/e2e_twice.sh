@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Shows that the scenarios on the stepped clock see the same frames on every
-# run: plays the given scenarios (default: all but those labelled plain) of a
-# build folder twice, keeping every session's frames, and compares the two runs
-# file by file. (A session whose clock turns to real time keeps no frame after
-# that point: real time does not repeat.)
+# run: plays the given scenarios (default: all but those labelled plain or
+# realtime) of a build folder twice, keeping every session's frames, and
+# compares the two runs file by file. (A session whose clock turns to real
+# time keeps no frame after that point: real time does not repeat.)
 # Usage: e2e_twice.sh BUILD [CTEST -R REGEX]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ out="$build/e2e-twice"
 rm -rf "$out"; mkdir -p "$out"
 for run in a b; do
   echo "run $run"
-  ( cd "$build" && CV_KEEP_FRAMES="$out/$run" ctest -L e2e -LE plain -R "$regex" -j "$(nproc)" --output-on-failure ) >"$out/$run.log" 2>&1 ||
+  ( cd "$build" && CV_KEEP_FRAMES="$out/$run" ctest -L e2e -LE 'plain|realtime' -R "$regex" -j "$(nproc)" --output-on-failure ) >"$out/$run.log" 2>&1 ||
     { echo "run $run failed: see $out/$run.log"; exit 1; }
 done
 ( cd "$out/a" && find . -name '*.ppm' | sort ) >"$out/a.list"

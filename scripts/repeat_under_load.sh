@@ -3,6 +3,8 @@
 # other processes, and counts its failures: the proof that the margins of a
 # scenario that rests on real time hold on a loaded machine.
 # Usage: repeat_under_load.sh BUILD SCENARIO [TIMES (20)]
+# LOAD_PROCS=N keeps N busy processes instead of one per core (for a machine
+# already loaded by other work, such as make mutants).
 # e.g. scripts/repeat_under_load.sh build-asan test_audio 20
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +13,7 @@ out="$build/under-load/$scenario"
 rm -rf "$out"; mkdir -p "$out"
 # The load: one busy process per core, at the same priority as the scenario.
 load=()
-for _ in $(seq "$(nproc)"); do (while :; do :; done) & load+=($!); done
+for _ in $(seq "${LOAD_PROCS:-$(nproc)}"); do (while :; do :; done) & load+=($!); done
 trap 'kill "${load[@]}" 2>/dev/null' EXIT
 failed=0
 for i in $(seq "$times"); do
