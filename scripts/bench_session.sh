@@ -31,6 +31,6 @@ bench_round() {
   kill "$mover"; wait "$mover" 2>/dev/null || true
   xdotool keyup Left keyup Right keyup f getmouselocation >/dev/null
   game_running || { log "$name ended during the measurement"; return 1; }
-  close_window
+  close_window >/dev/null
   wait_exit 10 >/dev/null || { log "$name did not close cleanly"; return 1; }
 }

@@ -60,7 +60,7 @@ if [ -z "$sanitized" ]; then
   last=$(tail -n 1 "$samples" | awk '{print $2}')
   log "resident memory: $baseline kB after start-up, peak $peak kB, last $last kB over $seconds s ($(wc -l <"$samples") samples)"
   check "resident memory does not grow beyond start-up (within 2 MB)" [ "$peak" -le $((baseline + 2048)) ]
-  close_window
+  close_window >/dev/null
   check "the game closes with status 0 after the soak" wait_exit 10
   finish
   exit 0

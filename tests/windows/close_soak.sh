@@ -34,7 +34,7 @@ for ((run = 1; run <= runs; run++)); do
   sleep 6.5
   key Return
   sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", r % 500 / 100 }')"
-  close_window
+  close_window >/dev/null
   if ! wait_exit 15 >/dev/null; then unclean=$((unclean + 1)); fi
   crashed=$(find "$E2E_ARTIFACTS" -maxdepth 1 -name 'crash-wine-*-game.log' | wc -l)
   log "run $run: $crashed crash(es), $unclean unclean end(s) so far"

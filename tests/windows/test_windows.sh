@@ -208,7 +208,7 @@ check "F11: the borderless window covers the screen" timed hold_until_geometry F
 check "F11 again: the window is back at $framed" timed hold_until_geometry F11 "$framed"
 log "the window's frame: $(frame_hints)"
 check "F11 again: the window has the frame it opened with" [ "$(frame_hints)" = "$hints" ]
-close_window
+close_window >/dev/null
 check "the window's close button ends the game with status 0" timed wait_exit 20
 
 log "--- the zip's game: QUIT GAME"
