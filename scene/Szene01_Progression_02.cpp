@@ -18,13 +18,13 @@ struct EnemyGate {
     int maxScore;  // last score of the window
 };
 
-constexpr std::array<EnemyGate, 5> kEnemyGates = {{
+constexpr auto kEnemyGates = std::to_array<EnemyGate>({
     {kFighterRow, 0, 2999},
     {kFighterRow, 6000, 134999},
     {kSaucerRow, 0, 147999},
     {kCruiserRow, 40000, 141999},
     {kGunshipRow, 76000, 149999},
-}};
+});
 
 }  // namespace
 
