@@ -16,6 +16,10 @@
 //   CV_REAL_CLOCK_FROM=N with the fixed clock, lets the clock run in real time
 //                        from frame N on (raylib then paces the frames at 30
 //                        per second), for what must be heard or timed;
+//   CV_REAL_CLOCK_SETTLE_MS=M  waits M ms of wall time before frame N is
+//                        counted and the real clock starts, the game's clock
+//                        standing still: sounds started on the stepped clock,
+//                        which ran faster than real time, play out meanwhile;
 //   CV_WINDOW_SIZE=WxH   resizes the window after the first frame;
 //   CV_KEY_SCRIPT        presses and releases keys at given frames:
 //                        "FRAME+SCANCODE" or "FRAME-SCANCODE", comma-separated;
@@ -270,7 +274,11 @@ void SDL_GL_SwapWindow(SDL_Window *window) {
     for (const char *item = getenv("CV_DUMP_FRAMES"); item != NULL && *item != '\0'; item = NextItem(item))
         if (DumpItemNames(item, frame)) DumpFrame(window, frame, item);
     if (drawing) realSwap(window);
-    if (realClockFrom != 0 && frame == realClockFrom) realClockOrigin = RealCounter();
+    if (realClockFrom != 0 && frame == realClockFrom) {
+        const char *settle = getenv("CV_REAL_CLOCK_SETTLE_MS");
+        if (settle != NULL) usleep((useconds_t)strtoul(settle, NULL, 10) * 1000);
+        realClockOrigin = RealCounter();
+    }
     framesPresented = frame;
     drawing = Rasterised(frame + 1);
     if (frameCount != NULL) __atomic_add_fetch(frameCount, 1, __ATOMIC_RELAXED);

@@ -316,7 +316,7 @@ declare -A SCANCODE=([a]=4 [b]=5 [f]=9 [p]=19 [1]=30 [2]=31 [3]=32 [4]=33 [5]=34
   [KP_0]=98 [Alt_L]=226 [Alt_R]=230)
 
 session() {
-  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" END_AT="" S_DRAW_ALL=""
+  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" S_SETTLE="" END_AT="" S_DRAW_ALL=""
   declare -gA S_LOOKS=()
   SESSION_DIR="$E2E_TMP/session-$1"
   F="" E2E_AT_FRAME=""
@@ -354,8 +354,11 @@ start_game_at() {
 window_at() { S_ACTIONS+=("$1:$2"); s_reach "$1"; }
 look() { S_LOOKS[$1]=$2; S_DUMPS+=("$2"); s_reach "$2"; }
 looks() { S_DUMPS+=("$1-$2/$3${4:+@$4}"); s_reach "$2"; }
-# From frame N on the clock runs in real time (for what must be heard).
-real_time_from() { S_REAL_FROM=$1; }
+# From frame N on the clock runs in real time (for what must be heard); with
+# SETTLE, the game first stands still for SETTLE ms of wall time at frame N, so
+# that sounds it started on the faster stepped clock have played out.
+# `real_time_from N [SETTLE]`
+real_time_from() { S_REAL_FROM=$1 S_SETTLE=${2:-}; }
 
 frame_path() { echo "$SESSION_DIR/frame-$1.ppm"; }
 crop_path() { echo "$SESSION_DIR/crop-$1.ppm"; }
@@ -395,6 +398,7 @@ session_start() {
   log "--- session $SESSION_NAME (${END_AT} frames)"
   ( cd "$dir" && ulimit -c unlimited 2>/dev/null
     exec env "$@" LD_PRELOAD="${preloads# }" CV_FIXED_CLOCK=1 ${S_REAL_FROM:+CV_REAL_CLOCK_FROM=$S_REAL_FROM} \
+      ${S_SETTLE:+CV_REAL_CLOCK_SETTLE_MS=$S_SETTLE} \
       CV_DRAW_KEPT_ONLY=$([ -n "$S_DRAW_ALL" ] && echo 0 || echo 1) \
       ${size:+CV_WINDOW_SIZE=$size} CV_KEY_SCRIPT="$(IFS=,; echo "${S_KEYS[*]}")" \
       CV_WINDOW_SCRIPT="$(IFS=,; echo "${S_ACTIONS[*]}")" CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$SESSION_DIR" \

@@ -6,6 +6,9 @@
 # in. Each round is reached on the stepped clock; from a second before play
 # the clock runs in real time, as sound does.
 source "$(dirname "$0")/lib.sh"
+# How long the game stands still before its clock turns real: the menu's
+# blips last well under a second.
+BLIPS_DIE_AWAY_MS=1500
 e2e_start_env
 
 # RMS levels of a stretch of a recording (file, start s, length s) in two bands.
@@ -49,16 +52,16 @@ last_sound() {
 # Start (s) of the first window louder than a level (file, level), or -1.
 first_sound() { window_levels "$1" | awk -v level="$2" '$2 > level { print $1; found = 1; exit } END { if (!found) print -1 }'; }
 
-# Plays a round that SESSION_NAME's keys start. From the countdown on the clock
-# runs in real time (the menu's blips, played in real time, die away during
-# its silent seconds however fast the frames before it came), and what the
-# game plays is recorded from a second before play.
+# Plays a round that SESSION_NAME's keys start. From a second before play the
+# clock runs in real time, and what the game plays is recorded from then on;
+# the game stands still a moment before, so that the menu's blips, which the
+# faster stepped frames started close together, have died away.
 # PLAY is where play begins in the recording: its first sound (the countdown
 # is silent), so that every moment is placed behind the same output delay as
 # the sound itself; seconds_in N is where frame N lies, by the frames' own
 # wall-clock times.
 play_and_record() {
-  real_time_from "$COUNTDOWN_AT"
+  real_time_from $((PLAY_AT - FPS)) "$BLIPS_DIE_AWAY_MS"
   session_start
   check "$SESSION_NAME: the round comes a second before play" await_frame $((PLAY_AT - FPS)) 600
   record_start "$SESSION_NAME-audio"
