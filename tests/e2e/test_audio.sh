@@ -49,8 +49,13 @@ last_sound() {
   window_levels "$1" "${4:-}" | awk -v level="$2" -v until="$3" '$1 + 0.1 <= until && $2 > level { end = $1 + 0.1 } END { printf "%.1f\n", end + 0 }'
 }
 
-# Start (s) of the first window louder than a level (file, level), or -1.
-first_sound() { window_levels "$1" | awk -v level="$2" '$2 > level { print $1; found = 1; exit } END { if (!found) print -1 }'; }
+# Start (s) of the first window louder than a level (file, level) that follows
+# a quiet one, or -1: the tail of a sound that was fading as the recording
+# began is not where play begins.
+first_sound() {
+  window_levels "$1" | awk -v level="$2" '$2 <= level { quiet = 1 } $2 > level && quiet { print $1; found = 1; exit }
+    END { if (!found) print -1 }'
+}
 
 # Plays a round that SESSION_NAME's keys start. From a second before play the
 # clock runs in real time, and what the game plays is recorded from then on;
