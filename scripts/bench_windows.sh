@@ -85,7 +85,7 @@ measure() {
 launch() {
   : >"$counter"
   if [ "$1" = linux ]; then
-    E2E_GAME=$linux_build/corvane-vandrel WINE_GAME_PID=""
+    E2E_GAME=$linux_build/corvane-vandrel WINE_GAME_PID="" E2E_GAME_OWN_PID=""
     LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter" e2e_launch "$root" >/dev/null
   else
     CV_FRAME_COUNT_FILE="$(winepath -w "$counter")" wine_launch "$windows_dir/corvane-vandrel-frames.exe" "$work" >/dev/null

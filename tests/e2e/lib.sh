@@ -214,9 +214,11 @@ e2e_start_env() { e2e_start_x "$@"; e2e_start_audio; }
 
 game_running() { [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
-# Keeps the stacks of the running game as the artefact NAME-stacks.txt.
+# Keeps the stacks of the running game as the artefact NAME-stacks.txt. Where
+# the game's own process is not the one waited on (under Wine, the start that
+# waits for it), E2E_GAME_OWN_PID names it.
 save_stacks() {
-  gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
+  gdb -p "${E2E_GAME_OWN_PID:-$E2E_GAME_PID}" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
   log "its stacks are in $1-stacks.txt"
 }
 
@@ -245,7 +247,7 @@ wait_exit() {
   if game_running; then
     log "the game did not end within $limit s; killed"
     save_stacks "not-ended-$(date +%H%M%S)"
-    kill -9 "$E2E_GAME_PID" 2>/dev/null || true
+    kill -9 ${E2E_GAME_OWN_PID:-} "$E2E_GAME_PID" 2>/dev/null || true
     wait "$E2E_GAME_PID" 2>/dev/null || true
     E2E_GAME_PID=""
     return 1

@@ -47,7 +47,7 @@ wine_run() {
 wine_launch() {
   local exe=$1 dir=$2 t0
   t0=$(date +%s.%N)
-  E2E_GAME_DIR=$dir E2E_WINDOW="" WINE_GAME_PID=""
+  E2E_GAME_DIR=$dir E2E_WINDOW="" WINE_GAME_PID="" E2E_GAME_OWN_PID=""
   ( wine_run "$dir" "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   for _ in $(seq 600); do
@@ -59,6 +59,7 @@ wine_launch() {
   done
   [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
   WINE_GAME_PID=$(xprop -id "$E2E_WINDOW" _NET_WM_PID 2>/dev/null | awk '{print $3}')
+  E2E_GAME_OWN_PID=$WINE_GAME_PID
   log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW) in $(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s"
 }
 
@@ -157,18 +158,4 @@ wine_new_screen() {
   wait "$E2E_XVFB_PID" 2>/dev/null || true
   e2e_start_x "$1"
   wineserver -p
-}
-
-# Under Wine the game's own process is not E2E_GAME_PID (the start that waits
-# for it): a game that does not end leaves the stacks of its own process (the
-# Unix side of Wine's threads) and is killed, so that the start ends too.
-save_stacks() {
-  local pid=${WINE_GAME_PID:-}
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    gdb -p "$pid" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
-    kill -9 "$pid" 2>/dev/null || true
-  else
-    gdb -p "$E2E_GAME_PID" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
-  fi
-  log "its stacks are in $1-stacks.txt"
 }
