@@ -72,7 +72,7 @@ server_ticks() { local pid; pid=$(wine_server_pid) && ticks_of "$pid" || echo 0;
 # over the next SECONDS.
 measure() {
   local f0 c0 s0 t0 f1 c1 s1 t1
-  local game=${WINE_GAME_PID:-$E2E_GAME_PID}
+  local game; game=$(game_own_pid)
   f0=$(frames); c0=$(ticks_of "$game"); s0=$(server_ticks); t0=$(date +%s.%N)
   sleep "$seconds"
   f1=$(frames); c1=$(ticks_of "$game"); s1=$(server_ticks); t1=$(date +%s.%N)
@@ -85,7 +85,7 @@ measure() {
 launch() {
   : >"$counter"
   if [ "$1" = linux ]; then
-    E2E_GAME=$linux_build/corvane-vandrel WINE_GAME_PID="" E2E_GAME_OWN_PID=""
+    E2E_GAME=$linux_build/corvane-vandrel
     LD_PRELOAD="$work/frame_probe.so" CV_FRAME_COUNT_FILE="$counter" e2e_launch "$root" >/dev/null
   else
     CV_FRAME_COUNT_FILE="$(winepath -w "$counter")" wine_launch "$windows_dir/corvane-vandrel-frames.exe" "$work" >/dev/null

@@ -214,11 +214,14 @@ e2e_start_env() { e2e_start_x "$@"; e2e_start_audio; }
 
 game_running() { [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
-# Keeps the stacks of the running game as the artefact NAME-stacks.txt. Where
-# the game's own process is not the one waited on (under Wine, the start that
-# waits for it), E2E_GAME_OWN_PID names it.
+# The game's own process. It is E2E_GAME_PID, the one waited on, unless a
+# launcher that waits through another process (Wine's start) names it in
+# E2E_GAME_OWN_PID.
+game_own_pid() { echo "${E2E_GAME_OWN_PID:-$E2E_GAME_PID}"; }
+
+# Keeps the stacks of the running game as the artefact NAME-stacks.txt.
 save_stacks() {
-  gdb -p "${E2E_GAME_OWN_PID:-$E2E_GAME_PID}" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
+  gdb -p "$(game_own_pid)" -batch -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$1-stacks.txt" 2>&1 || true
   log "its stacks are in $1-stacks.txt"
 }
 
@@ -394,7 +397,7 @@ session_start() {
   S_CLOSED=""
   if [ "$END_AT" != none ]; then window_at "$END_AT" close; S_CLOSED=1; else END_AT=$S_LAST; fi
   rm -rf "$SESSION_DIR"; mkdir -p "$SESSION_DIR"
-  E2E_GAME_DIR=$dir
+  E2E_GAME_DIR=$dir E2E_GAME_OWN_PID=""
   preloads="$(e2e_preloads "$E2E_GAME") $(e2e_probe)"
   dumps=$(IFS=,; echo "${S_DUMPS[*]}")
   log "--- session $SESSION_NAME (${END_AT} frames)"
@@ -457,7 +460,7 @@ frame_time() { awk -v n="$1" '$1 == n { print $2; exit }' "$SESSION_DIR/times"; 
 # stacks (crash_report).
 e2e_launch() {
   local dir=${1:-$CV_ROOT} preloads
-  E2E_GAME_DIR=$dir
+  E2E_GAME_DIR=$dir E2E_GAME_OWN_PID=""
   preloads=$(e2e_preloads "$E2E_GAME")
   ( cd "$dir" && ulimit -c unlimited 2>/dev/null
     exec env ${preloads:+LD_PRELOAD="$preloads${LD_PRELOAD:+ $LD_PRELOAD}"} "$E2E_GAME" ) >"$E2E_TMP/game.log" 2>&1 &

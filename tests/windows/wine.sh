@@ -43,11 +43,11 @@ wine_run() {
 # Starts `exe` under Wine from the folder `dir` and waits for its window to
 # be shown (Wine may make and drop an X window or two before that).
 # E2E_GAME_PID is the waiting start, which ends with the game's exit code;
-# WINE_GAME_PID the game's own process (Wine names it on the window).
+# E2E_GAME_OWN_PID the game's own process (Wine names it on the window).
 wine_launch() {
   local exe=$1 dir=$2 t0
   t0=$(date +%s.%N)
-  E2E_GAME_DIR=$dir E2E_WINDOW="" WINE_GAME_PID="" E2E_GAME_OWN_PID=""
+  E2E_GAME_DIR=$dir E2E_WINDOW="" E2E_GAME_OWN_PID=""
   ( wine_run "$dir" "$exe" ) >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   for _ in $(seq 600); do
@@ -58,8 +58,7 @@ wine_launch() {
     sleep 0.1
   done
   [ -n "$E2E_WINDOW" ] || { log "the game's window did not appear"; cat "$E2E_TMP/game.log"; return 1; }
-  WINE_GAME_PID=$(xprop -id "$E2E_WINDOW" _NET_WM_PID 2>/dev/null | awk '{print $3}')
-  E2E_GAME_OWN_PID=$WINE_GAME_PID
+  E2E_GAME_OWN_PID=$(xprop -id "$E2E_WINDOW" _NET_WM_PID 2>/dev/null | awk '{print $3}')
   log "game started (pid $E2E_GAME_PID, window $E2E_WINDOW) in $(awk -v t0="$t0" -v t1="$(date +%s.%N)" 'BEGIN { printf "%.1f", t1 - t0 }') s"
 }
 
