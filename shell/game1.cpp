@@ -17,6 +17,7 @@
 #include "scene/stars.h"
 #include "ship/effects.h"
 #include "shell/HUDMotion.h"
+#include "shell/assetfiles.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
 #include "shell/platform.h"
@@ -47,10 +48,14 @@ Texture2D gameLogo{};
 //----------------------------------------------------------------------------------
 
 // Reads the first line of `path` into `out` without its line end. A file that
-// does not open or holds no characters leaves `out` as it was.
+// does not open or holds no characters leaves `out` as it was; one that does
+// not open is named on stderr.
 void Game_ReadVersionText(const char *path, char *out, int size) {
     FILE *file = std::fopen(path, "r");
-    if (!file) return;
+    if (!file) {
+        AssetFiles_Report(path, "is missing");
+        return;
+    }
     char line[kVersionTextSize] = {};
     const int limit = size < kVersionTextSize ? size : kVersionTextSize;
     if (limit > 0 && std::fgets(line, limit, file)) {
@@ -91,6 +96,7 @@ void Game_InitModules() {
 // every module.
 bool Game_Startup() {
     SetTraceLogLevel(LOG_NONE);
+    AssetFiles_Start();  // a picture or clip that fails is named on stderr
     Platform_EnterGameFolder();
     Platform_ChooseVideoDriver();
     InitWindow(kFieldWidth, kFieldHeight, kWindowTitle);

@@ -18,7 +18,53 @@
 #include <emscripten/emscripten.h>
 #endif
 
+#include <filesystem>
+#include <system_error>
+
 #include "raylib.h"
+
+//----------------------------------------------------------------------------------
+// Where the game's files are found
+//----------------------------------------------------------------------------------
+// The folders that make a folder the game's own.
+constexpr const char *kGameFileFolders[] = {"graphics", "sounds", "version"};
+// Where else the files may lie, relative to the executable's folder: beside
+// it, the installed data folder (set by the build from the install layout)
+// and the source tree of a build folder (left out of release builds). Both
+// are relative, so that no build path ends up inside the game.
+constexpr const char *kFoldersBesideExecutable[] = {
+    ".",
+#ifdef CV_DATA_FROM_BINARY
+    CV_DATA_FROM_BINARY,
+#endif
+#ifdef CV_SOURCE_FROM_BINARY
+    CV_SOURCE_FROM_BINARY,
+#endif
+};
+
+namespace {
+
+bool HoldsGameFiles(const std::filesystem::path &folder) {
+    std::error_code error;
+    for (const char *name : kGameFileFolders) {
+        if (std::filesystem::is_directory(folder / name, error)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Platform_GameFolder(const std::string &workingFolder, const std::string &executableFolder) {
+    if (HoldsGameFiles(workingFolder)) return workingFolder;
+    if (!executableFolder.empty()) {
+        for (const char *relative : kFoldersBesideExecutable) {
+            std::filesystem::path folder = (std::filesystem::path(executableFolder) / relative).lexically_normal();
+            if (folder.filename().empty()) folder = folder.parent_path();  // "bin/." normalises to "bin/"
+            if (HoldsGameFiles(folder)) return folder.string();
+        }
+    }
+    return workingFolder;
+}
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 
@@ -61,7 +107,17 @@ void Platform_QuietAudioErrors() {
     if (setHandler) setHandler(SilentAlsaError);
 }
 
-void Platform_EnterGameFolder() {}
+// Started from anywhere (`cd build && ./corvane-vandrel`, a file manager, a
+// desktop entry), the game still finds its pictures and sounds.
+void Platform_EnterGameFolder() {
+    std::error_code error;
+    const std::filesystem::path working = std::filesystem::current_path(error);
+    if (error) return;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string folder =
+        Platform_GameFolder(working.string(), error ? std::string() : executable.parent_path().string());
+    if (folder != working.string()) std::filesystem::current_path(folder, error);
+}
 void Platform_WindowOpened() {}
 void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 

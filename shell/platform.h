@@ -2,6 +2,8 @@
 // the rest of the game is the same code everywhere.
 #pragma once
 
+#include <string>
+
 // Keeps SDL to real windowing systems unless the player chose a driver
 // (Linux; elsewhere raylib's own back end picks the window system).
 void Platform_ChooseVideoDriver();
@@ -10,8 +12,14 @@ void Platform_ChooseVideoDriver();
 void Platform_QuietAudioErrors();
 // Makes the game's own folder the working folder, where its assets are read
 // from, however the game was started (Windows, where they lie beside the
-// .exe; on Linux the launcher changes to the data folder).
+// .exe; on Linux see Platform_GameFolder).
 void Platform_EnterGameFolder();
+// The folder that holds the game's files (graphics/, sounds/ or version/) for
+// a game started in `workingFolder` from `executableFolder`: the working
+// folder itself when it holds them (a launcher's or a player's choice), else
+// the executable's folder, the installed data folder beside it, or the source
+// tree of the build folder it was built in; the working folder when none does.
+std::string Platform_GameFolder(const std::string &workingFolder, const std::string &executableFolder);
 // Settles what the window layer set up with the window (Windows: the
 // borderless window may cover the whole screen, where raylib's window layer
 // would hold it at the size it opened at; the gamepad library stays loaded

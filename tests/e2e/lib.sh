@@ -897,7 +897,12 @@ intact_case() {
   check "$name: the menu box holds QUIT GAME" menu_entry_centred "$F" "QUIT GAME" 2
   at play
   check "$name: the ship is drawn at its start" [ "$(ship_pixels "$F")" -gt 40 ]
+  check "$name: the game names no file on stderr" [ "$(files_named "")" -eq 0 ]
 }
+
+# How many lines of the last session's stderr name a file as failing: FILE
+# (the end of its path, and what follows the path), or any file when FILE is empty.
+files_named() { grep -F "Corvane Vandrel: /" "$E2E_TMP/game.log" | grep -c -F -- "/$1" || true; }
 
 # One file with one kind of damage, given as "path:damage": a whole session,
 # and where the file is a picture that the game shows, what it shows.
@@ -914,8 +919,14 @@ damaged_case() {
       check "$name: the menu box still holds QUIT GAME" menu_entry_centred "$F" "QUIT GAME" 2 ;;
   esac
   # A file cut to its first half might still decode in part; the others leave
-  # an empty picture that draws nothing.
-  [ "$damage" != half ] || return 0
+  # an empty picture that draws nothing, and are named once, however often
+  # the game loads them.
+  if [ "$damage" = half ]; then
+    check "$name: the game names the file at most once" [ "$(files_named "$file ")" -le 1 ]
+    return 0
+  fi
+  check "$name: the game names the file in one line on stderr" [ "$(files_named "$file ")" -eq 1 ]
+  check "$name: the game names no other file" [ "$(files_named "")" -eq 1 ]
   case $file in
     */CorvaneGameStudio.png)
       at splash

@@ -72,6 +72,12 @@ version_case() {
     empty-first-line) check "$name: the corner shows no version text" corner_empty "$F" ;;
     *) check "$name: the corner shows \"$text\"" corner_shows "$text" "$F" ;;
   esac
+  if [ "$kind" = missing ]; then
+    check "$name: the game says on stderr that the version file is missing" \
+      [ "$(files_named "$VERSION_FILE is missing")" -eq 1 ]
+  else
+    check "$name: the game names no file on stderr" [ "$(files_named "")" -eq 0 ]
+  fi
 }
 
 cases=(missing empty crlf lf no-line-end long-line binary empty-first-line)

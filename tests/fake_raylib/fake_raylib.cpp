@@ -44,6 +44,7 @@ struct State {
     int uploads = 0;
     std::map<unsigned, std::vector<uint8_t>> texturePixels;
     int memAllocFailAfter = -1;
+    LoadFileDataCallback fileDataReader = nullptr;
     int liveAllocations = 0;
     int uploadFailAfter = -1;
     bool audioWorks = true;
@@ -192,6 +193,7 @@ const std::vector<uint8_t> *TexturePixels(unsigned id) {
 void FailMemAllocAfter(int n) { S().memAllocFailAfter = n; }
 int LiveAllocations() { return S().liveAllocations; }
 void FailTextureUploadAfter(int n) { S().uploadFailAfter = n; }
+LoadFileDataCallback FileDataReader() { return S().fileDataReader; }
 
 void SetAudioDeviceWorks(bool works) { S().audioWorks = works; }
 bool AudioDeviceOpen() { return S().audioOpen; }
@@ -335,6 +337,40 @@ Image LoadImageAnim(const char *fileName, int *frames) {
     if (frames) *frames = f.frames;
     return img;
 }
+// The memory decoders: a 1-by-1 picture or a one-frame wave from data that
+// begins with its format's signature, nothing from anything else.
+namespace {
+bool Signed(const unsigned char *data, int size, const char *signature) {
+    const size_t length = std::strlen(signature);
+    return data && size >= static_cast<int>(length) && std::memcmp(data, signature, length) == 0;
+}
+Image OnePixelImage() {
+    Image img{};
+    img.data = std::calloc(4, 1);
+    S().liveAllocations++;
+    img.width = img.height = img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+}  // namespace
+Image LoadImageFromMemory(const char *, const unsigned char *fileData, int dataSize) {
+    return Signed(fileData, dataSize, "\x89PNG") ? OnePixelImage() : Image{};
+}
+Image LoadImageAnimFromMemory(const char *, const unsigned char *fileData, int dataSize, int *frames) {
+    *frames = Signed(fileData, dataSize, "GIF8") ? 1 : 0;
+    return *frames ? OnePixelImage() : Image{};
+}
+Wave LoadWaveFromMemory(const char *, const unsigned char *fileData, int dataSize) {
+    Wave wave{};
+    if (!Signed(fileData, dataSize, "RIFF")) return wave;
+    wave.data = MemAlloc(2);
+    wave.frameCount = 1;
+    wave.sampleRate = 22050;
+    wave.sampleSize = 16;
+    wave.channels = 1;
+    return wave;
+}
+void SetLoadFileDataCallback(LoadFileDataCallback callback) { S().fileDataReader = callback; }
 void UnloadImage(Image image) {
     if (image.data) S().liveAllocations--;
     std::free(image.data);

@@ -120,6 +120,11 @@ const std::vector<uint8_t> *TexturePixels(unsigned id);
 int LiveAllocations();
 // Makes MemAlloc fail (return null) after `n` more successful calls; -1 never.
 void FailMemAllocAfter(int n);
+// The reader last given to SetLoadFileDataCallback (null when none).
+LoadFileDataCallback FileDataReader();
+// The memory decoders (LoadImageFromMemory, LoadImageAnimFromMemory,
+// LoadWaveFromMemory) take data that begins with its format's signature
+// ("\x89PNG", "GIF8", "RIFF") and refuse anything else.
 // Makes LoadTextureFromImage return id 0 after `n` more successful calls; -1 never.
 void FailTextureUploadAfter(int n);
 
