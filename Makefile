@@ -112,6 +112,21 @@ soak-real-asan: setup-asan
 package: setup
 	./scripts/package.sh $(PACKAGE_BUILD) $(JOBS)
 
+.PHONY: release reproducible
+
+# The three downloads of the last commit in release/corvane-vandrel-VERSION/,
+# with SHA256SUMS: the .deb, the Windows zip and the web zip, the same bit for
+# bit from every clone (scripts/release.sh).
+release: setup setup-windows setup-web
+	./scripts/setup.sh --release
+	JOBS=$(JOBS) ./scripts/release.sh
+
+# Builds the release twice, from two clones under different settings, and
+# compares the files (scripts/reproducible.sh); not part of `make test`.
+reproducible:
+	./scripts/setup.sh --release
+	JOBS=$(JOBS) ./scripts/reproducible.sh
+
 .PHONY: setup-windows windows windows-test
 
 setup-windows:

@@ -10,6 +10,15 @@ set(CV_WINDOWS_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
 set_target_properties(corvane-vandrel PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(corvane-vandrel PRIVATE ${CV_WINDOWS_LINK_OPTIONS})
 
+# Hardened: stack canaries and checked string and memory functions (both
+# linked in statically, so no DLL is added), beside the address-space layout
+# randomisation and no-execute data that the linker marks by default. No link
+# time stamp in the .exe, so that the same sources make the same file.
+set(CV_WINDOWS_HARDENING -fstack-protector-strong -D_FORTIFY_SOURCE=2)
+target_compile_options(corvane_core PRIVATE ${CV_WINDOWS_HARDENING})
+target_compile_options(corvane-vandrel PRIVATE ${CV_WINDOWS_HARDENING})
+target_link_options(corvane-vandrel PRIVATE -fstack-protector-strong -Wl,--no-insert-timestamp)
+
 # The icon, packed from the pictures that the asset generator paints at each
 # size, and the version information, both compiled into the executable.
 set(CV_WINDOWS_OUT ${CMAKE_BINARY_DIR}/windows)
@@ -21,7 +30,11 @@ endforeach()
 add_custom_command(OUTPUT ${CV_ICO}
   COMMAND python3 ${CMAKE_SOURCE_DIR}/packaging/windows/make_ico.py ${CV_ICO} ${CV_ICON_PICTURES}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/windows/make_ico.py ${CV_ICON_PICTURES} VERBATIM)
+# The copyright year is the build date's (SOURCE_DATE_EPOCH when set, as the
+# release scripts set it from the last commit); the resource file is UTF-8, for the ©.
+string(TIMESTAMP CV_BUILD_YEAR "%Y" UTC)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/corvane-vandrel.rc.in ${CV_WINDOWS_OUT}/corvane-vandrel.rc @ONLY)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 set_source_files_properties(${CV_WINDOWS_OUT}/corvane-vandrel.rc PROPERTIES OBJECT_DEPENDS ${CV_ICO})
 target_sources(corvane-vandrel PRIVATE ${CV_WINDOWS_OUT}/corvane-vandrel.rc ${CV_ICO})
 

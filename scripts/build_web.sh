@@ -2,7 +2,7 @@
 # Builds the game for the web with Debian's emscripten into one folder that any
 # static web host serves, BUILD/corvane-vandrel-web (index.html, index.js,
 # index.wasm, index.data with graphics/, sounds/ and version/, favicon.png),
-# and zips it as BUILD/corvane-vandrel-web.zip, index.html at its top, ready to
+# and zips it as BUILD/corvane-vandrel-VERSION-web.zip, index.html at its top, ready to
 # upload to a game host.
 #   build_web.sh [BUILD]                   default BUILD: build-web
 #   build_web.sh --asyncify-loop BUILD     the desktop's loop under ASYNCIFY,
@@ -33,7 +33,29 @@ cp "$build/cmake/index.html" "$build/cmake/index.js" "$build/cmake/index.wasm" "
 cp "$root/packaging/icons/hicolor/32x32/apps/corvane-vandrel.png" "$site/favicon.png"
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
-zip_file="$build/corvane-vandrel-web.zip"
-rm -f "$zip_file"
-( cd "$site" && zip -q -X -r "$zip_file" . )
+# ---- The download: complete, and the same file from every build of a commit ----
+# emscripten's file packager writes a random id for the data package into the
+# script (read only by its optional cache of the data): it becomes one derived
+# from the data itself. The folder gets a read-me for players and the licences
+# of everything the game is built from, and is zipped the release's way.
+source "$root/scripts/release_env.sh"
+uuid=$(sha256sum "$site/index.data" | sed -E 's/^(.{8})(.{4})(.{4})(.{4})(.{12}).*/\1-\2-\3-\4-\5/')
+sed -i -E "s/\"package_uuid\":\"[0-9a-f-]+\"/\"package_uuid\":\"$uuid\"/" "$site/index.js"
+grep -q "\"package_uuid\":\"$uuid\"" "$site/index.js" || { echo "index.js has no data package id to set" >&2; exit 1; }
+version=$(release_version)
+sed "s/@VERSION@/$version/" "$root/packaging/web/README.txt.in" | sed 's/$/\r/' >"$site/README.txt"
+raylib_tree="$root/.deps/raylib/src/tree-web"
+mkdir -p "$site/licences"
+cp "$root/packaging/copyright" "$site/licences/corvane-vandrel.txt"
+cp "$raylib_tree/LICENSE" "$site/licences/raylib.txt"
+sed -n '/^This software is available as a choice of the following licenses/,/^\*\//p' \
+  "$raylib_tree/src/external/miniaudio.h" | sed '$d' >"$site/licences/miniaudio.txt"
+cp /usr/share/doc/emscripten/copyright "$site/licences/emscripten.txt"
+cp /usr/share/emscripten/system/lib/libc/musl/COPYRIGHT "$site/licences/musl.txt"
+for licence in "$site"/licences/*; do
+  [ -s "$licence" ] || { echo "the licence text $licence is empty" >&2; exit 1; }
+done
+zip_file="$build/corvane-vandrel-$version-web.zip"
+rm -f "$build"/corvane-vandrel-*web.zip
+release_zip_tree "$zip_file" "$site"
 echo "the web version is in $site, zipped in $zip_file"

@@ -66,6 +66,8 @@ fi
 # which differs between checkouts) into the stamp, so that a change to it
 # rebuilds raylib.
 if [ "$variant" = windows ]; then
+  # Hardened like the game it is linked into.
+  cflags="$cflags -fstack-protector-strong -D_FORTIFY_SOURCE=2"
   platform=RGFW
   prefix="$deps/install-windows"
   toolchain="$root/cmake/mingw-w64-x86_64.cmake"
@@ -100,10 +102,16 @@ tar -xf "$tarball" -C "$tree" --strip-components=1
 
 build="$deps/build-$variant"
 rm -rf "$build"
+# The folders it is built in are mapped out of what the compiler writes, so
+# that no path of this machine ends up in the game (not part of the stamp:
+# the settings are the same in every checkout).
+for folder in "$deps" "$(cd "$deps" && pwd -P)"; do
+  config[2]="${config[2]} -ffile-prefix-map=$folder/src/tree-$variant=raylib -ffile-prefix-map=$folder/build-$variant=raylib-build"
+done
 echo "building raylib ($tarball_name, $variant) into $prefix"
 "${configure[@]}" -S "$tree" -B "$build" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON "${config[@]}" ${cross[@]+"${cross[@]}"} > "$deps/cmake-$variant.log"
-cmake --build "$build" -j "$(nproc)" > "$deps/build-$variant.log"
+cmake --build "$build" -j "${JOBS:-$(nproc)}" > "$deps/build-$variant.log"
 cmake --install "$build" > "$deps/install-$variant.log"
 echo "$wanted" > "$stamp"
 echo "raylib built in $prefix"

@@ -4,7 +4,8 @@
 # tests need; with --web what the web version's build needs (emscripten), and
 # with --web-test also what its tests need (Chromium, and puppeteer-core from
 # npm into tests/web, pinned by its lock file); with --windows what the Windows
-# build and its tests under Wine need. Several may be given. Idempotent: with
+# build and its tests under Wine need; with --release what `make release` and
+# `make reproducible` need. Several may be given. Idempotent: with
 # everything present it finishes in seconds.
 set -euo pipefail
 
@@ -29,6 +30,11 @@ fi
 for arg in "$@"; do
   [ "$arg" != --windows ] || packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix python3 wine)
 done
+# The release and its checks: zip and unzip for the zips, Debian's
+# hardening-check (devscripts) and diffoscope to name what differs.
+case " $* " in
+  *" --release "* | *" --test "*) packages+=(zip unzip devscripts diffoscope-minimal) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
