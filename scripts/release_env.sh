@@ -31,7 +31,6 @@ release_version() {
 release_normalise_tree() {
   local dir=$1 programs=$2
   find "$dir" -type d -exec chmod 755 {} +
-  find "$dir" -type f -exec chmod go-w {} +
   if [ "$programs" = exe ]; then find "$dir" -type f ! -name '*.exe' -exec chmod a-x {} +; fi
   find "$dir" -type f \( -perm -u+x -o -name '*.exe' \) -exec chmod 755 {} +
   find "$dir" -type f ! -perm -u+x ! -name '*.exe' -exec chmod 644 {} +

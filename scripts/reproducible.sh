@@ -50,5 +50,23 @@ for file in $(cd "$a" && ls | LC_ALL=C sort); do
     different=1
   fi
 done
+
+# No path of the machine that built it, and not its name, inside any file.
+unpacked="$work/unpacked"
+rm -rf "$unpacked"; mkdir -p "$unpacked"
+for file in "$b"/*.zip; do unzip -q "$file" -d "$unpacked/$(basename "$file")"; done
+for file in "$b"/*.deb; do dpkg-deb -x "$file" "$unpacked/$(basename "$file")"; done
+# (A host name of a few letters turns up by chance in pictures and programs:
+# it is looked for only when it is long enough to mean something.)
+names=(-e "$work" -e "$root")
+[ "${#HOSTNAME}" -lt 8 ] || names+=(-e "$HOSTNAME")
+leaks=$(grep -r -l -a -F "${names[@]}" "$unpacked" || true)
+if [ -n "$leaks" ]; then
+  echo "DIFFERENT: files that name the build's folder or the machine:"
+  sed "s|^$unpacked/|  |" <<<"$leaks"
+  different=1
+else
+  echo "no file names the build's folders$([ "${#HOSTNAME}" -lt 8 ] || echo " or the machine")"
+fi
 [ -z "$different" ] || { echo "not reproducible: the two builds of $commit differ"; exit 1; }
 echo "reproducible: both builds of $commit gave the same files, bit for bit (in $work)"

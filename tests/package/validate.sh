@@ -61,5 +61,24 @@ check "the metadata's release is the package's version" grep -q "<release versio
 check "the manual page's footer has the package's version" \
   bash -c 'zcat "$1" | grep -q "^\.TH .*\"corvane-vandrel $2\""' _ "$page" "$version"
 
+# Hardened as Debian's own packages: hardening-check's five checks
+# (position-independent, stack protector, fortified functions, read-only
+# relocations, immediate binding) all pass; control-flow protection, which
+# the raylib linked in is not built with, is not asked for.
+check "hardening-check passes the game" validator hardening-check --nocfprotection \
+  "$root/usr/lib/games/corvane-vandrel/corvane-vandrel"
+# Reproducible: every member dated the last commit, owned by root, and no mode
+# writable by group or others.
+members_fixed() {
+  local listing commit_date
+  listing=$({ TZ=UTC dpkg-deb -c "$deb"; dpkg-deb --ctrl-tarfile "$deb" | TZ=UTC tar -tvf -; } 2>/dev/null)
+  commit_date=$(TZ=UTC git -C "$(dirname "$0")" log -1 --format=%cd --date=format-local:'%Y-%m-%d %H:%M')
+  [ -n "$listing" ] && [ -n "$commit_date" ] || return 1
+  ! grep -v "root/root" <<<"$listing" | grep -q . &&
+    ! awk '{print $1}' <<<"$listing" | grep -q '^.....w\|^........w' &&
+    ! awk '{print $4, $5}' <<<"$listing" | grep -v -x -F "$commit_date" | grep -q .
+}
+check "the package's members are root's, writable by root alone and dated the last commit" members_fixed
+
 if [ "$failures" -gt 0 ]; then log "$failures check(s) failed"; exit 1; fi
 log "all checks passed"

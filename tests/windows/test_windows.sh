@@ -81,6 +81,24 @@ check "the .exe holds its icon at 32, 48, 64, 128 and 256 pixels" \
 check "the .exe's version information names the game" resources 'VALUE "ProductName", "Corvane Vandrel"'
 check "the .exe's version information gives version $version" resources "VALUE \"FileVersion\", \"$version\""
 
+# Hardened and reproducible: address-space randomisation (64-bit) and
+# no-execute data marked in the header, stack canaries and checked string and
+# memory functions linked in (named in the unstripped build's symbols), the
+# copyright with the year of the build's date (the last commit's), and no
+# execute bit on anything in the zip but the .exe.
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+  check "the .exe is marked $flag" grep -q "^[[:space:]]*$flag\$" "$E2E_ARTIFACTS/exe-headers.txt"
+done
+x86_64-w64-mingw32-nm "$build/corvane-vandrel.exe" >"$E2E_ARTIFACTS/exe-symbols.txt"
+check "the .exe has stack protection (__stack_chk_fail)" grep -q ' __stack_chk_fail$' "$E2E_ARTIFACTS/exe-symbols.txt"
+check "the .exe has checked memory and string functions (__memcpy_chk)" grep -q ' __memcpy_chk$' "$E2E_ARTIFACTS/exe-symbols.txt"
+commit_year=$(TZ=UTC git -C "$root" log -1 --format=%cd --date=format-local:%Y)
+check "the .exe's copyright is © $commit_year, the last commit's year" \
+  resources "VALUE \"LegalCopyright\", \"© $commit_year Corvane Vandrel developers\""
+executable_members() { unzip -Z "$zip" | awk '/^-/ && $1 ~ /x/ {print $NF}'; }
+check "nothing in the zip but the .exe has an execute bit" \
+  [ "$(executable_members | xargs)" = "corvane-vandrel-$version-windows-x86_64/corvane-vandrel.exe" ]
+
 # ---- 2. The scripted session, frame for frame ---------------------------------------
 
 e2e_start_x 2560x1440  # room for the largest window with Wine's frame around it
