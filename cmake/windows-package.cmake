@@ -5,19 +5,19 @@
 enable_language(RC)
 
 # A windowed program: no console window opens beside the game. The C and C++
-# runtimes and the thread library are linked in.
-set(CV_WINDOWS_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
+# runtimes, the thread library and the stack protector's support are linked
+# in; no link time stamp goes into the .exe, so that the same sources make the
+# same file.
+set(CV_WINDOWS_LINK_OPTIONS -static -static-libgcc -static-libstdc++ -fstack-protector-strong -Wl,--no-insert-timestamp)
 set_target_properties(corvane-vandrel PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(corvane-vandrel PRIVATE ${CV_WINDOWS_LINK_OPTIONS})
 
 # Hardened: stack canaries and checked string and memory functions (both
 # linked in statically, so no DLL is added), beside the address-space layout
-# randomisation and no-execute data that the linker marks by default. No link
-# time stamp in the .exe, so that the same sources make the same file.
+# randomisation and no-execute data that the linker marks by default.
 set(CV_WINDOWS_HARDENING -fstack-protector-strong -D_FORTIFY_SOURCE=2)
 target_compile_options(corvane_core PRIVATE ${CV_WINDOWS_HARDENING})
 target_compile_options(corvane-vandrel PRIVATE ${CV_WINDOWS_HARDENING})
-target_link_options(corvane-vandrel PRIVATE -fstack-protector-strong -Wl,--no-insert-timestamp)
 
 # The icon, packed from the pictures that the asset generator paints at each
 # size, and the version information, both compiled into the executable.
