@@ -34,9 +34,10 @@ let other = null;         // a second tab, brought to the front to hide the game
 let problems = [];        // console errors, page errors, failed requests
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function open(url, stepped) {
+async function open(url, stepped, withoutScript) {
   problems = [];
   const fresh = await browser.newPage();
+  if (withoutScript) await fresh.setJavaScriptEnabled(false);
   // Only the game's tab (and the one that hides it): the previous one and the
   // blank one a browser starts with go.
   for (const p of await browser.pages()) if (p !== fresh && p !== other) await p.close();
@@ -86,6 +87,35 @@ async function framesPass(n) {
 const commands = {
   // open URL: a fresh tab on the page, probed.
   open: async (url) => { await open(url, null); },
+  // open-without-script URL: the page as a browser with JavaScript turned off shows it.
+  "open-without-script": async (url) => { await open(url, null, true); },
+  // display SELECTOR: how the element is displayed ("none", "block", ...), or
+  // "absent"; read through DevTools, so that it works with JavaScript off.
+  display: async (selector) => {
+    const session = await page.target().createCDPSession();
+    try {
+      await session.send("DOM.enable");
+      await session.send("CSS.enable");
+      const { root } = await session.send("DOM.getDocument", { depth: -1 });
+      const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+      if (!nodeId) return "absent";
+      const { computedStyle } = await session.send("CSS.getComputedStyleForNode", { nodeId });
+      return (computedStyle.find((p) => p.name === "display") || {}).value || "";
+    } finally {
+      await session.detach();
+    }
+  },
+  // open-without-wasm URL: the page in a browser that has no WebAssembly.
+  "open-without-wasm": async (url) => {
+    problems = [];
+    const fresh = await browser.newPage();
+    for (const p of await browser.pages()) if (p !== fresh && p !== other) await p.close();
+    page = fresh;
+    page.on("pageerror", (e) => problems.push("page error: " + e.message));
+    await page.evaluateOnNewDocument("delete window.WebAssembly;");
+    await page.goto(url, { waitUntil: "load" });
+  },
+
   // stepped URL KEYS DUMPS LAST: the page on the stepped clock (page_probe.js).
   stepped: (url, keys, dumps, last) => open(url, { stepped: true, keys, dumps, last: Number(last) }),
   // finish OUTDIR [LIMIT]: waits out the stepped session, writes its frames.

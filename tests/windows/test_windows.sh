@@ -93,8 +93,9 @@ x86_64-w64-mingw32-nm "$build/corvane-vandrel.exe" >"$E2E_ARTIFACTS/exe-symbols.
 check "the .exe has stack protection (__stack_chk_fail)" grep -q ' __stack_chk_fail$' "$E2E_ARTIFACTS/exe-symbols.txt"
 check "the .exe has checked memory and string functions (__memcpy_chk)" grep -q ' __memcpy_chk$' "$E2E_ARTIFACTS/exe-symbols.txt"
 commit_year=$(TZ=UTC git -C "$root" log -1 --format=%cd --date=format-local:%Y)
-check "the .exe's copyright is © $commit_year, the last commit's year" \
-  resources "VALUE \"LegalCopyright\", \"© $commit_year Corvane Vandrel developers\""
+# (windres writes the © back as the escape of its code point, \251.)
+check "the .exe's copyright is © $commit_year, the last commit's year" grep -q -F \
+  "VALUE \"LegalCopyright\", L\"\\251 $commit_year Corvane Vandrel developers\"" "$E2E_ARTIFACTS/exe-resources.rc"
 executable_members() { unzip -Z "$zip" | awk '/^-/ && $1 ~ /x/ {print $NF}'; }
 check "nothing in the zip but the .exe has an execute bit" \
   [ "$(executable_members | xargs)" = "corvane-vandrel-$version-windows-x86_64/corvane-vandrel.exe" ]
