@@ -1,5 +1,6 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems and ALSA's error printer is silenced; on Windows the
+// real windowing systems, ALSA's error printer is silenced and the game finds
+// its folder of files however it was started; on Windows the
 // game reads its assets from its own folder and its borderless window covers
 // the screen and gives the window back as it was; in a browser the window
 // key's toggle takes the canvas to the browser's fullscreen; elsewhere these
