@@ -28,7 +28,7 @@ constexpr double kLostAfterSeconds = 1.5;
 constexpr double kFirstRequestWithinSeconds = 5.0;
 // While no device answers, another is tried this often; a failed try costs a
 // few milliseconds of one frame.
-constexpr double kRetryEverySeconds = 1.0;
+constexpr double kRetryEverySeconds = 0.5;
 // At the end, the close may take this long; past it the game ends anyway.
 constexpr auto kCloseBound = std::chrono::milliseconds(1000);
 

@@ -53,18 +53,18 @@ TEST_F(AudioDeviceTest, ANewDeviceHasFiveSecondsToAskForTheFirstTime) {
     EXPECT_FALSE(fake::AudioDeviceOpen()) << "a device that never asks is still taken as working";
 }
 
-TEST_F(AudioDeviceTest, ALostDeviceIsTriedAgainEverySecondUntilOneAnswers) {
+TEST_F(AudioDeviceTest, ALostDeviceIsTriedAgainEveryHalfSecondUntilOneAnswers) {
     AudioDevice_Open();
     double now = Play(0.0, 1.0, true);
     now = Play(now, 1.6, false);
     ASSERT_FALSE(fake::AudioDeviceOpen());
     fake::SetAudioDeviceWorks(false);
-    now = Play(now, 3.05, false);
-    EXPECT_EQ(fake::AudioDeviceOpens(), 1 + 3) << "tries in 3 s without a device";
+    now = Play(now, 3.2, false);
+    EXPECT_EQ(fake::AudioDeviceOpens(), 1 + 6) << "tries in 3 s without a device";
     EXPECT_FALSE(fake::AudioDeviceOpen());
 
     fake::SetAudioDeviceWorks(true);
-    now = Play(now, 1.0, false);
+    now = Play(now, 0.5, false);
     EXPECT_TRUE(fake::AudioDeviceOpen());
     EXPECT_EQ(fake::MixProcessors(), 1) << "the request counter is attached once, whatever the devices";
     // The new device is watched as the first was, from the moment it opened.
