@@ -12,7 +12,8 @@ void Platform_QuietAudioErrors();
 // from, however the game was started (Windows, where they lie beside the
 // .exe; on Linux the launcher changes to the data folder).
 void Platform_EnterGameFolder();
-// Settles what the window layer set up with the window (Windows: the
+// Settles what the window layer set up with the window (Linux: a lost X
+// server ends the game at once with one line of its own; Windows: the
 // borderless window may cover the whole screen, where raylib's window layer
 // would hold it at the size it opened at; the gamepad library stays loaded
 // to the end of the process).

@@ -51,7 +51,7 @@ await_game_stream() {
 
 # Sends the close request and checks that the game ends in time with status 0.
 close_in_time() {
-  local what=$1 sent ended status
+  local what=$1 sent ended
   E2E_WINDOW=$(xdotool search --name "^Corvane Vandrel$" 2>/dev/null | head -n 1)
   sent=$(close_window)
   for _ in $(seq 1000); do game_running || break; sleep 0.01; done
@@ -61,41 +61,33 @@ close_in_time() {
     wait_exit 1 || true
     return
   fi
-  set +e; wait "$E2E_GAME_PID"; status=$?; set -e
-  E2E_GAME_PID=""
-  [ "$status" -le 128 ] || crash_report "$status"
-  log "$what: closed with status $status in $(seconds_between "$sent" "$ended") s"
-  check "$what: the close request ends the game with status 0" [ "$status" -eq 0 ]
+  reap_game
+  log "$what: closed with status $GAME_STATUS in $(seconds_between "$sent" "$ended") s"
+  check "$what: the close request ends the game with status 0" [ "$GAME_STATUS" -eq 0 ]
   check "$what: within $CLOSE_LIMIT s" awk -v t="$(seconds_between "$sent" "$ended")" -v l="$CLOSE_LIMIT" 'BEGIN { exit !(t <= l) }'
 }
 
 # The server dies in STATE and a new one starts.
 server_lost_in() {
-  local state=$1 killed back_at took gap level
-  state_session "$state" "lost-in-$state"
-  real_time_from "$CLOSE_AT"
-  END_AT=none
-  session_start
+  local state=$1 killed took gap level recorded
   # A second and a half in real time: the sound device has begun to ask for sound.
-  if ! await_frame $((CLOSE_AT + 45)) 600; then
-    check "$state: the game reaches the state" false
-    wait_exit 1 || true
-    return
-  fi
+  state_in_real_time "$state" "lost-in-$state" 45 || return 0
   killed=$(date +%s.%N)
   kill_sound_server
   sleep "$DEAD_SECONDS"
   e2e_start_audio
-  back_at=$(date +%s.%N)
   took=$(await_game_stream)
   log "$state: the game played into the new server after $took s"
   check "$state: sound returns by itself, within $BACK_LIMIT s of a new server" [ "$took" != none ]
   if [ "$state" = play ]; then
+    # The last second of the recording (parec may begin late on a busy machine).
     record_start "play-after-loss"
-    sleep 1.5
+    sleep 2.5
     record_stop
-    level=$(rms_of "$E2E_RECORD_FILE" 0.1 1.2)
-    log "play: the new server hears RMS $level"
+    recorded=$(awk -v n="$(stat -c %s "$E2E_RECORD_FILE")" 'BEGIN { printf "%.2f", n / (44100 * 4) }')
+    check "play: a second or more is recorded from the new server" at_least_fraction "$recorded" 1.0
+    level=$(rms_of "$E2E_RECORD_FILE" "$(plus "$recorded" -1.0)" 1.0)
+    log "play: the new server hears RMS $level in the last second of $recorded s recorded"
     check "play: the hum and the music are heard again" louder_than "$level" 0.005
   fi
   gap=$(longest_gap "$killed" "$(date +%s.%N)")
@@ -114,15 +106,7 @@ server_lost_in() {
 # The close request comes a moment after the server died, while the device
 # still looks open: the close itself meets the dead server.
 close_after_loss() {
-  state_session play close-after-loss
-  real_time_from "$CLOSE_AT"
-  END_AT=none
-  session_start
-  if ! await_frame $((CLOSE_AT + 15)) 600; then
-    check "close after loss: the game reaches play" false
-    wait_exit 1 || true
-    return
-  fi
+  state_in_real_time play close-after-loss || return 0
   kill_sound_server
   sleep 0.3
   close_in_time "close at once after the loss"
