@@ -29,8 +29,6 @@ constexpr double kFirstRequestWithinSeconds = 5.0;
 // While no device answers, another is tried this often; a failed try costs a
 // few milliseconds of one frame.
 constexpr double kRetryEverySeconds = 0.5;
-// At the end, the close may take this long; past it the game ends anyway.
-constexpr auto kCloseBound = std::chrono::milliseconds(1000);
 
 // In a browser the page suspends and resumes the sound itself (and a
 // suspended page's sound asks for nothing): only a desktop's device is watched.
@@ -38,12 +36,14 @@ constexpr auto kCloseBound = std::chrono::milliseconds(1000);
 constexpr bool kWatchDevice = false;
 #else
 constexpr bool kWatchDevice = true;
+// At the end, the close may take this long; past it the game ends anyway.
+constexpr auto kCloseBound = std::chrono::milliseconds(1000);
+constexpr const char *kCloseLine = "Corvane Vandrel: the audio device did not close in time; ending without it\n";
 #endif
 
 constexpr const char *kSoundOffLine = "Corvane Vandrel: no audio device could be opened; sound is off\n";
 constexpr const char *kLostLine = "Corvane Vandrel: the audio device was lost; sound is off until one is back\n";
 constexpr const char *kBackLine = "Corvane Vandrel: an audio device is back; sound is on\n";
-constexpr const char *kCloseLine = "Corvane Vandrel: the audio device did not close in time; ending without it\n";
 
 //----------------------------------------------------------------------------------
 // Global variables

@@ -80,9 +80,13 @@ server_lost_in() {
   log "$state: the game played into the new server after $took s"
   check "$state: sound returns by itself, within $BACK_LIMIT s of a new server" [ "$took" != none ]
   if [ "$state" = play ]; then
-    # The last second of the recording (parec may begin late on a busy machine).
+    # A second and a half of recording (parec may begin late on a busy
+    # machine, and a new server is busy), of which the last second is heard.
     record_start "play-after-loss"
-    sleep 2.5
+    for _ in $(seq 80); do
+      [ "$(stat -c %s "$E2E_RECORD_FILE")" -lt $((44100 * 4 * 3 / 2)) ] || break
+      sleep 0.1
+    done
     record_stop
     recorded=$(awk -v n="$(stat -c %s "$E2E_RECORD_FILE")" 'BEGIN { printf "%.2f", n / (44100 * 4) }')
     check "play: a second or more is recorded from the new server" at_least_fraction "$recorded" 1.0

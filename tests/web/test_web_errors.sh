@@ -5,7 +5,6 @@
 #   test_web_errors.sh SITE_DIR
 source "$(dirname "$0")/weblib.sh" "$1"
 
-page_says() { [ "$(web eval 'document.getElementById("message-text").textContent')" = "\"$1\"" ]; }
 nothing_else_shown() {
   [ "$(web eval '[canvas.hidden, document.getElementById("loading").hidden, document.getElementById("sound-hint").hidden].join()')" = '"true,true,true"' ]
 }

@@ -111,6 +111,16 @@ no_problems() {
   [ -z "$p" ] || { printf '%s\n' "$p" | sed 's/^/    /'; return 1; }
 }
 
+# The state of the page's sound ("running", "suspended") as the probe reads
+# it, and whether it is STATE.
+audio_state() { web eval "JSON.stringify(window.__cvProbe.audioState())"; }
+sound_is() { [ "$(audio_state)" = "\"[\\\"$1\\\"]\"" ]; }
+# The page's message, one of its panels shown or hidden, the tab hidden.
+page_says() { [ "$(web eval 'document.getElementById("message-text").textContent')" = "\"$1\"" ]; }
+shown() { [ "$(web eval "document.getElementById('$1').hidden")" = false ]; }
+gone() { [ "$(web eval "document.getElementById('$1').hidden")" = true ]; }
+page_hidden() { [ "$(web eval "document.hidden")" = "$1" ]; }
+
 # RMS level of what the page sends to the speakers over SECONDS.
 web_level() { web level "$1"; }
 
