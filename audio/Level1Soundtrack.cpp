@@ -136,6 +136,9 @@ const VoiceFrequencies kVoiceHz = NoteFrequencies();
 AudioStream stream{};
 float songTime = 0.0f;  // song time of the first frame of the next block
 bool initialized = false;
+// The game has asked for the music (Init or Reset) and not let it go: a
+// stream that could not be made for want of a device is made when one is back.
+bool streamWanted = false;
 
 //----------------------------------------------------------------------------------
 // Internal functions: the song
@@ -248,6 +251,7 @@ void StopIfPlaying() {
 // Opens the stream and starts it, whatever the level: at level 0 the volume is 0
 // and the first update stops it.
 void Level1Soundtrack_Init() {
+    streamWanted = true;
     if (!OpenStream()) return;
     PlayAudioStream(stream);
     initialized = true;
@@ -255,6 +259,7 @@ void Level1Soundtrack_Init() {
 
 // Follows the soundtrack level and writes at most one block.
 void Level1Soundtrack_Update() {
+    if (!initialized && streamWanted && IsAudioDeviceReady()) initialized = OpenStream();
     if (!initialized) return;
 
     const float level = Progression_GetSoundtrackOpacity();
@@ -285,6 +290,7 @@ void Level1Soundtrack_Reset() {
         UnloadAudioStream(stream);
         initialized = false;
     }
+    streamWanted = true;
     if (!OpenStream()) return;
     if (Progression_GetSoundtrackOpacity() > 0.0f) PlayAudioStream(stream);
     initialized = true;
@@ -299,6 +305,7 @@ void Level1Soundtrack_Stop() {
 }
 
 void Level1Soundtrack_Unload() {
+    streamWanted = false;
     if (!initialized) return;
     StopAudioStream(stream);
     UnloadAudioStream(stream);

@@ -8,12 +8,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
-
+#include "audio/AudioDevice.h"
 #include "audio/synth.h"
 #include "raylib.h"
-#include "shell/platform.h"
 
 namespace {
 
@@ -31,9 +29,6 @@ constexpr float kNoiseScale = 1000.0f;
 
 constexpr int kExplosionVariants = 5;
 constexpr float kExplosionVolume = 0.65f;  // each variant's
-
-// With no audio device the game runs silently and says so in this one line.
-constexpr const char *kSoundOffLine = "Corvane Vandrel: no audio device could be opened; sound is off\n";
 
 // Only the four keyboard arrows sound the movement blip, tested in this order.
 constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -422,9 +417,7 @@ void StopIfPlaying(Sound sound) {
 // Opens the audio device, then synthesizes or loads every sound of the bank in
 // its order and gives it its volume.
 void Sounds_Init() {
-    Platform_QuietAudioErrors();
-    InitAudioDevice();
-    if (!IsAudioDeviceReady()) std::fputs(kSoundOffLine, stderr);
+    AudioDevice_Open();
     activeWavPlaying = false;
 
     for (const BankEntry &entry : kBank) {
@@ -500,5 +493,5 @@ void Sounds_Unload() {
         activeWavPlaying = false;
     }
     for (const BankEntry &entry : kBank) UnloadSound(*entry.sound);
-    CloseAudioDevice();
+    AudioDevice_Close();
 }

@@ -86,8 +86,15 @@ tarball="$source_dir/$tarball_name"
 }
 checksum=$(awk 'NR == 1 {print $1}' "$source_dir/SHA256SUMS")
 
+# The project's own changes to raylib, applied in name order after unpacking;
+# their checksums are part of the stamp.
+patches=("$source_dir"/patches/*.patch)
+[ -e "${patches[0]}" ] || patches=()
+patch_stamp=""
+for p in ${patches[@]+"${patches[@]}"}; do patch_stamp="$patch_stamp $(sha256sum < "$p" | cut -c1-16)"; done
+
 stamp="$prefix/.built-from"
-wanted="$checksum ${config[*]}$cross_stamp"
+wanted="$checksum ${config[*]}$cross_stamp$patch_stamp"
 # The web build's header is part of its settings.
 [ "$variant" != web ] || wanted="$wanted $(sha256sum < "$compat_source" | cut -c1-16)"
 if [ -f "$prefix/lib/libraylib.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
@@ -99,6 +106,7 @@ fi
 tree="$deps/src/tree-$variant"
 rm -rf "$tree" "$prefix"; mkdir -p "$tree"
 tar -xf "$tarball" -C "$tree" --strip-components=1
+for p in ${patches[@]+"${patches[@]}"}; do patch -s -p1 -d "$tree" < "$p"; done
 
 build="$deps/build-$variant"
 rm -rf "$build"

@@ -11,7 +11,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(build-essential cmake pkg-config libsdl2-dev libgl-dev libgif-dev ca-certificates)
+packages=(build-essential cmake patch pkg-config libsdl2-dev libgl-dev libgif-dev ca-certificates)
 web=""
 case " $* " in
   *" --web-test "*) web=test; packages+=(emscripten zip chromium) ;;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/AudioDevice.h"
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
 #include "enemy_kinds/EnemyKinds.h"
@@ -129,6 +130,7 @@ int Game_Main() {
         return 1;
     }
     while (!WindowShouldClose() && !shell.quitRequested) {
+        AudioDevice_Watch(AudioDevice_Clock());  // a lost sound device is noticed and opened again
         Game_Update(GetFrameTime());
         if (shell.quitRequested) break;  // the frame that chose QUIT GAME is not drawn
         Game_Draw();

@@ -1,6 +1,7 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems, ALSA's error printer is silenced and the game finds
-// its folder of files however it was started; on Windows the
+// real windowing systems, ALSA's error printer is silenced, the game finds
+// its folder of files however it was started and a lost X server ends the
+// game with a line of its own; on Windows the
 // game reads its assets from its own folder and its borderless window covers
 // the screen and gives the window back as it was; in a browser the window
 // key's toggle takes the canvas to the browser's fullscreen; elsewhere these
@@ -10,6 +11,7 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #elif defined(_WIN32)
 #include "shell/win32.h"
@@ -80,11 +82,36 @@ constexpr const char *kVideoDrivers = "x11,wayland";
 // answers; its error printer writes dozens of lines while devices are probed.
 constexpr const char *kAlsaLibrary = "libasound.so.2";
 constexpr const char *kAlsaSetHandler = "snd_lib_error_set_handler";
+// The X library, as SDL has loaded it for the window, and what the game says
+// when the X server goes away under it.
+constexpr const char *kX11Library = "libX11.so.6";
+constexpr const char *kX11SetIOErrorHandler = "XSetIOErrorHandler";
+constexpr const char *kDisplayLostLine = "Corvane Vandrel: the display went away; the game ends\n";
+constexpr int kDisplayLostStatus = 1;
 
 namespace {
 
 // ALSA's error printer, replaced by one that prints nothing.
 void SilentAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// The X library's handler of a lost connection: it must not return (the X
+// library would end the process itself), and nothing is saved, so the game
+// ends at once, as the X library's own handler does, in the game's words.
+[[noreturn]] int DisplayLost(void *) {
+    std::fputs(kDisplayLostLine, stderr);
+    std::exit(kDisplayLostStatus);
+}
+
+// With the window on X, a lost X server ends the game with one line of its own.
+void HandleLostDisplay() {
+    using IOErrorHandler = int (*)(void *);
+    using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler);
+    void *x11 = dlopen(kX11Library, RTLD_NOW | RTLD_NOLOAD);  // only if the window is on X
+    if (!x11) return;
+    const auto setHandler = reinterpret_cast<SetIOErrorHandler>(dlsym(x11, kX11SetIOErrorHandler));
+    if (setHandler) setHandler(DisplayLost);
+    dlclose(x11);  // SDL keeps its own hold on the library
+}
 
 }  // namespace
 
@@ -119,7 +146,7 @@ void Platform_EnterGameFolder() {
         Platform_GameFolder(working.string(), error ? std::string() : executable.parent_path().string());
     if (folder != working.string()) std::filesystem::current_path(folder, error);
 }
-void Platform_WindowOpened() {}
+void Platform_WindowOpened() { HandleLostDisplay(); }
 void Platform_ToggleBorderlessWindowed() { ToggleBorderlessWindowed(); }
 
 #elif defined(_WIN32)

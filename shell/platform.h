@@ -20,7 +20,8 @@ void Platform_EnterGameFolder();
 // the executable's folder, the installed data folder beside it, or the source
 // tree of the build folder it was built in; the working folder when none does.
 std::string Platform_GameFolder(const std::string &workingFolder, const std::string &executableFolder);
-// Settles what the window layer set up with the window (Windows: the
+// Settles what the window layer set up with the window (Linux: a lost X
+// server ends the game at once with one line of its own; Windows: the
 // borderless window may cover the whole screen, where raylib's window layer
 // would hold it at the size it opened at; the gamepad library stays loaded
 // to the end of the process).

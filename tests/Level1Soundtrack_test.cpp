@@ -340,4 +340,27 @@ TEST(SoundtrackWithoutDevice, NoStreamIsMadeAndNothingFails) {
     EXPECT_TRUE(fake::Streams().empty());
 }
 
+// A round restarted while the sound device was lost has no stream; the music
+// comes back with the device, from the song's beginning, and is let go at the end.
+TEST(SoundtrackWithoutDevice, TheMusicIsMadeWhenADeviceIsBack) {
+    fake::Reset();
+    soundtrackLevel = 1.0f;
+    InitAudioDevice();
+    Level1Soundtrack_Init();
+    CloseAudioDevice();
+    Level1Soundtrack_Reset();
+    Level1Soundtrack_Update();
+    ASSERT_EQ(fake::Streams().size(), 1u) << "a stream made for no device";
+
+    InitAudioDevice();
+    Level1Soundtrack_Update();
+    ASSERT_EQ(fake::Streams().size(), 2u);
+    EXPECT_TRUE(fake::Streams()[1].playing);
+    EXPECT_EQ(fake::Streams()[1].blocks.at(0), fake::Streams()[0].blocks.at(0)) << "not the song's first block";
+
+    Level1Soundtrack_Unload();
+    Level1Soundtrack_Update();
+    EXPECT_EQ(fake::Streams().size(), 2u) << "the music was made again after it was let go";
+}
+
 }  // namespace

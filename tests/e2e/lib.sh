@@ -814,6 +814,28 @@ state_session() {
   esac
   look state "$CLOSE_AT"
 }
+# Brings the game into STATE on the stepped clock (a session NAME, see
+# state_session), lets its clock run in real time from there and waits until
+# it has presented AFTER frames more (default 15), the game left running;
+# fails (with a failed check) if it does not get there.
+# `state_in_real_time STATE NAME [AFTER]`
+state_in_real_time() {
+  local state=$1 name=$2 after=${3:-15}
+  state_session "$state" "$name"
+  real_time_from "$CLOSE_AT"
+  END_AT=none
+  session_start
+  await_frame $((CLOSE_AT + after)) 600 && return 0
+  check "$name: the game reaches the state $state" false
+  wait_exit 1 || true
+  return 1
+}
+# Takes the ended game's status into GAME_STATUS (a crash is recorded).
+reap_game() {
+  set +e; wait "$E2E_GAME_PID"; GAME_STATUS=$?; set -e
+  E2E_GAME_PID=""
+  [ "$GAME_STATUS" -le 128 ] || crash_report "$GAME_STATUS"
+}
 # What the kept frame FILE of STATE shows.
 state_shown() {
   local f=$2

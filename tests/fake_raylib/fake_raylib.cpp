@@ -50,6 +50,7 @@ struct State {
     bool audioWorks = true;
     bool audioOpen = false;
     int audioOpens = 0;
+    std::vector<AudioCallback> mixProcessors;
     std::vector<fake::SoundRecord> sounds;
     std::vector<std::string> soundEvents;
     std::vector<fake::StreamRecord> streams;
@@ -198,6 +199,12 @@ LoadFileDataCallback FileDataReader() { return S().fileDataReader; }
 void SetAudioDeviceWorks(bool works) { S().audioWorks = works; }
 bool AudioDeviceOpen() { return S().audioOpen; }
 int AudioDeviceOpens() { return S().audioOpens; }
+void MixOnce() {
+    if (!S().audioOpen) return;
+    float frames[2] = {};
+    for (AudioCallback processor : S().mixProcessors) processor(frames, 1);
+}
+int MixProcessors() { return static_cast<int>(S().mixProcessors.size()); }
 SoundRecord *FindSound(Sound sound) { return SoundById(HandleId(sound.stream.buffer)); }
 SoundRecord *SoundById(int id) {
     if (id < 1 || id > static_cast<int>(S().sounds.size())) return nullptr;
@@ -520,6 +527,8 @@ void InitAudioDevice(void) {
 }
 void CloseAudioDevice(void) { S().audioOpen = false; }
 bool IsAudioDeviceReady(void) { return S().audioOpen; }
+void AttachAudioMixedProcessor(AudioCallback processor) { S().mixProcessors.push_back(processor); }
+void DetachAudioMixedProcessor(AudioCallback processor) { std::erase(S().mixProcessors, processor); }
 Sound LoadSound(const char *fileName) {
     std::string path = fileName ? fileName : "";
     if (S().missing.count(path)) {

@@ -132,6 +132,10 @@ void FailTextureUploadAfter(int n);
 void SetAudioDeviceWorks(bool works);
 bool AudioDeviceOpen();
 int AudioDeviceOpens();
+// The open device asks for one mix: every attached mixed processor runs once.
+void MixOnce();
+// How many mixed processors are attached.
+int MixProcessors();
 SoundRecord *FindSound(Sound sound);
 SoundRecord *SoundById(int id);
 const std::vector<SoundRecord> &Sounds();

@@ -8,9 +8,6 @@
 #   test_web_errors.sh SITE_DIR
 source "$(dirname "$0")/weblib.sh" "$1"
 
-message() { web eval 'document.getElementById("message-text").textContent' | /usr/bin/python3 -c 'import json, sys; print(json.load(sys.stdin))'; }
-page_says() { [ "$(message)" = "$1" ]; }
-page_says_start() { case $(message) in "$1"*) return 0 ;; *) return 1 ;; esac; }
 nothing_else_shown() {
   [ "$(web eval '[canvas.hidden, document.getElementById("loading").hidden, document.getElementById("sound-hint").hidden].join()')" = '"true,true,true"' ]
 }

@@ -17,8 +17,6 @@ source "$(dirname "$0")/weblib.sh" "$1"
 PLAY_LEVEL=0.01
 SILENT_LEVEL=0.0005
 
-audio_state() { web eval "JSON.stringify(window.__cvProbe.audioState())"; }
-sound_is() { [ "$(audio_state)" = "\"[\\\"$1\\\"]\"" ]; }
 sound_hint_shown() { [ "$(web eval 'document.getElementById("sound-hint").hidden')" = false ]; }
 quieter_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= 0 && a < b) }'; }
 # The countdown's digit: bright pixels where it is drawn, and no HUD yet.
@@ -47,11 +45,7 @@ side_bars_shown() {
     [ "$(count_colours "$1" 1130 0 150 720 "${PATTERN[@]}")" -ge 100000 ]
 }
 canvas_is() { [ "$(web eval "[canvas.width, canvas.height].join('x')")" = "\"$1\"" ]; }
-page_hidden() { [ "$(web eval "document.hidden")" = "$1" ]; }
 fullscreen_is() { [ "$(web eval "document.fullscreenElement === canvas")" = "$1" ]; }
-page_says() { [ "$(web eval 'document.getElementById("message-text").textContent')" = "\"$1\"" ]; }
-shown() { [ "$(web eval "document.getElementById('$1').hidden")" = false ]; }
-gone() { [ "$(web eval "document.getElementById('$1').hidden")" = true ]; }
 
 web_serve
 web_start

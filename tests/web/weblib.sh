@@ -111,6 +111,19 @@ no_problems() {
   [ -z "$p" ] || { printf '%s\n' "$p" | sed 's/^/    /'; return 1; }
 }
 
+# The state of the page's sound ("running", "suspended") as the probe reads
+# it, and whether it is STATE.
+audio_state() { web eval "JSON.stringify(window.__cvProbe.audioState())"; }
+sound_is() { [ "$(audio_state)" = "\"[\\\"$1\\\"]\"" ]; }
+# The page's message (decoded, so that it may hold any character), whether it
+# is TEXT or starts with it; one of its panels shown or hidden; the tab hidden.
+message() { web eval 'document.getElementById("message-text").textContent' | /usr/bin/python3 -c 'import json, sys; print(json.load(sys.stdin))'; }
+page_says() { [ "$(message)" = "$1" ]; }
+page_says_start() { case $(message) in "$1"*) return 0 ;; *) return 1 ;; esac; }
+shown() { [ "$(web eval "document.getElementById('$1').hidden")" = false ]; }
+gone() { [ "$(web eval "document.getElementById('$1').hidden")" = true ]; }
+page_hidden() { [ "$(web eval "document.hidden")" = "$1" ]; }
+
 # RMS level of what the page sends to the speakers over SECONDS.
 web_level() { web level "$1"; }
 
