@@ -92,11 +92,12 @@ int frameTapCount = 0;
 bool touchUsed = false;
 bool padUsed = false;
 
-// Gamepad 0 as seen last frame, and which of its buttons can be believed: a
-// pad that comes back may report a button as still down that was let go while
-// it was away (raylib keeps the last state it had), until the player presses
-// and lets go of it again. A button that goes down in the frame the pad
-// appears is a real press.
+// Gamepad 0 as seen last frame, and which of its buttons can be believed. SDL
+// lets go of a pad's buttons when it is unplugged, but a window back end that
+// only marks the pad gone keeps the state it had: a pad that comes back would
+// then report a button as still down that was let go while it was away. Such
+// a button counts again once the player has let go of it; one that goes down
+// in the frame the pad appears is a real press.
 bool padWasAvailable = false;
 std::array<bool, kButtonCount> buttonTrusted = [] {
     std::array<bool, kButtonCount> all{};

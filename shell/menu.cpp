@@ -57,7 +57,7 @@ constexpr int kEntryBandAbove = 9, kEntryBandHeight = 48;  // px, the entries' s
 
 // Code entry with the digit pad, for a gamepad or a finger: the box grows,
 // the slots move up and two rows of keys sit below them.
-constexpr int kPadCodeBoxY = 110, kPadCodeBoxHeight = 420;
+constexpr int kPadCodeBoxY = 110, kPadCodeBoxHeight = 380;
 constexpr int kPadCodeTitleY = 140;
 constexpr int kPadSlotsRise = 120;  // px the slots stand higher than without the pad
 constexpr int kPadColumns = 6;
@@ -69,7 +69,7 @@ constexpr int kPadWordFontSize = 20;
 constexpr Color kPadKeyFill = {255, 255, 255, 28};
 constexpr Color kPadKeyOutline = {255, 255, 255, 150};
 constexpr const char *kPadHint = "A = PRESS    B = DELETE    START = OK";
-constexpr int kPadHintY = 470;
+constexpr int kPadHintY = 446;
 constexpr int kPadDelete = -1;  // the key's digit: removes one, or leaves an empty entry
 constexpr int kPadAccept = -2;  // the key's digit: starts with six digits
 
