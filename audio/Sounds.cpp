@@ -3,6 +3,7 @@
 // ship's engine hum with its movement blip, the gunship's drone) follow the game
 // frame by frame. Every sound has one voice: playing it again restarts it.
 #include "audio/Sounds.h"
+#include "common/controls.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +32,7 @@ constexpr int kExplosionVariants = 5;
 constexpr float kExplosionVolume = 0.65f;  // each variant's
 
 // Only the four keyboard arrows sound the movement blip, tested in this order.
-constexpr std::array<int, 4> kArrowKeys = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+constexpr std::array<ArrowKey, 4> kArrowKeys = {ARROW_LEFT, ARROW_RIGHT, ARROW_UP, ARROW_DOWN};
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -475,7 +476,7 @@ void Sounds_Update(bool playerDestroyed) {
     }
     if (!IsSoundPlaying(engineSound)) PlaySound(engineSound);
 
-    const bool arrowHeld = std::any_of(kArrowKeys.begin(), kArrowKeys.end(), [](int key) { return IsKeyDown(key); });
+    const bool arrowHeld = std::any_of(kArrowKeys.begin(), kArrowKeys.end(), [](ArrowKey key) { return Controls_ArrowHeld(key); });
     if (arrowHeld) {
         if (!IsSoundPlaying(movementSound)) PlaySound(movementSound);
     } else {

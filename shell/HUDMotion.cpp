@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/controls.h"
+
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
@@ -55,10 +57,10 @@ void HUDMotion_Update(float dt) {
         HUDMotion_Reset();
         return;
     }
-    if (IsKeyPressed(KEY_RIGHT)) hudVelocity.x += kKick;
-    if (IsKeyPressed(KEY_LEFT)) hudVelocity.x -= kKick;
-    if (IsKeyPressed(KEY_DOWN)) hudVelocity.y += kKick;
-    if (IsKeyPressed(KEY_UP)) hudVelocity.y -= kKick;
+    if (Controls_ArrowPressed(ARROW_RIGHT)) hudVelocity.x += kKick;
+    if (Controls_ArrowPressed(ARROW_LEFT)) hudVelocity.x -= kKick;
+    if (Controls_ArrowPressed(ARROW_DOWN)) hudVelocity.y += kKick;
+    if (Controls_ArrowPressed(ARROW_UP)) hudVelocity.y -= kKick;
     StepAxis(hudOffset.x, hudVelocity.x, dt);
     StepAxis(hudOffset.y, hudVelocity.y, dt);
 }

@@ -8,6 +8,7 @@
 
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
+#include "common/controls.h"
 #include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/PowerUps2.h"
@@ -63,10 +64,7 @@ void UpdateSplash(float dt) {
     }
 }
 
-bool PausePressed() {
-    return IsKeyPressed(KEY_P) || IsKeyPressed(KEY_F10) ||
-           (IsGamepadAvailable(0) && IsGamepadButtonPressed(0, GAMEPAD_BUTTON_MIDDLE_RIGHT));
-}
+bool PausePressed() { return Controls_Pressed(ACTION_PAUSE); }
 
 // The backdrop moves in every state unless paused.
 void UpdateBackdrop(float dt) {
@@ -194,6 +192,7 @@ void UpdateRound(float dt) {
 
 // One frame of game logic.
 void Game_Update(float dt) {
+    Controls_Update();
     HandleWindowKeys();
 
     if (shell.logoShowing) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/controls.h"
 #include "enemy_kinds/EnemyKinds.h"
 #include "pickups/PowerUps.h"
 #include "pickups/coins.h"
@@ -313,6 +314,7 @@ void Game_Draw() {
 
     if (!gameLayerIsWindow) PresentGameLayer(dest);
     if (hudShown) PresentHudLayer(dest);
+    if (hudShown) Controls_DrawScreenButtons(shell.gamePaused);
     EndDrawing();
 }
 

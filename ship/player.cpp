@@ -6,6 +6,7 @@
 #include <array>
 
 #include "audio/Sounds.h"
+#include "common/controls.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
@@ -113,10 +114,6 @@ bool RollStageLoss() {
 // Module functions
 //----------------------------------------------------------------------------------
 
-bool Player_ControlHeld(int key, int gamepadButton) {
-    return IsKeyDown(key) || (IsGamepadAvailable(0) && IsGamepadButtonDown(0, gamepadButton));
-}
-
 // Start values; the image and the two sounds are loaded anew.
 void Player_Init(Player *player) {
     weaponDamageHits = 0;
@@ -155,13 +152,12 @@ void Player_Update(Player *player, float dt) {
     // NOTE: the warning is armed again only once the shield is back above 11.
     if (player->shield > kWarningLevel) attentionWarningPlayed = false;
 
-    const bool left = Player_ControlHeld(KEY_LEFT, GAMEPAD_BUTTON_LEFT_FACE_LEFT);
-    const bool right = Player_ControlHeld(KEY_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
-    const bool up = Player_ControlHeld(KEY_UP, GAMEPAD_BUTTON_LEFT_FACE_UP);
-    const bool down = Player_ControlHeld(KEY_DOWN, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
-
     // Diagonals are not normalised: each axis moves the full step.
     const float step = player->speed * dt;
+    const bool left = Controls_Steer(ACTION_MOVE_LEFT, player->x, player->y, step);
+    const bool right = Controls_Steer(ACTION_MOVE_RIGHT, player->x, player->y, step);
+    const bool up = Controls_Steer(ACTION_MOVE_UP, player->x, player->y, step);
+    const bool down = Controls_Steer(ACTION_MOVE_DOWN, player->x, player->y, step);
     if (left) player->x -= step;
     if (right) player->x += step;
     if (up) player->y -= step;

@@ -14,10 +14,6 @@ struct Player {
     bool destroyed;     // destroyed in this round
 };
 
-// A continuous control: the key held, or the button of gamepad 0 held when
-// that gamepad is connected. Movement and the fire input read it.
-bool Player_ControlHeld(int key, int gamepadButton);
-
 // Resets the ship and its module state; (re)loads its image and two sounds.
 void Player_Init(Player *player);
 // Cooldown, shield recharge and movement for one frame.

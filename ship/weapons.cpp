@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "audio/Sounds.h"
+#include "common/controls.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
@@ -41,7 +42,7 @@ float shotTimer = 0.0f;  // s until the next volley may fire; never below 0
 // Internal functions
 //----------------------------------------------------------------------------------
 
-bool FireHeld() { return Player_ControlHeld(KEY_F, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }
+bool FireHeld() { return Controls_Held(ACTION_FIRE); }
 
 int FreeBullets(const Bullet *bullets) {
     return static_cast<int>(std::count_if(bullets, bullets + kBulletPoolSize, [](const Bullet &b) { return !b.active; }));

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "audio/Sounds.h"
+#include "common/controls.h"
 #include "fake_raylib/fake_raylib.h"
 #include "shell/menu.h"
 
 namespace {
+
+constexpr float kSlotFontSize = 26.0f;  // the typed digits'
 
 struct MenuResult {
     bool start = false;
@@ -22,6 +25,7 @@ protected:
 
     void SetUp() override {
         fake::Reset();
+        Controls_Reset();
         Sounds_Init();
         // Leave any code entry an earlier test opened.
         fake::PressKey(KEY_ESCAPE);
@@ -41,6 +45,48 @@ protected:
         return r;
     }
 
+    // One frame in which gamepad 0 presses `button`.
+    MenuResult PadFrame(int button) {
+        fake::SetGamepadAvailable(true);
+        fake::PressButton(button);
+        Controls_Update();
+        MenuResult r;
+        Menu_Update(&selection, &r.start, &r.quit, &r.score);
+        fake::NextFrame();
+        fake::ReleaseButton(button);
+        return r;
+    }
+
+    // One frame in which a finger taps the field at (x, y) (an 800 by 600 window).
+    MenuResult TapFrame(float x, float y) {
+        Controls_FingerDown(1, Vector2{x, y});
+        Controls_FingerUp(1);
+        Controls_Update();
+        MenuResult r;
+        Menu_Update(&selection, &r.start, &r.quit, &r.score);
+        fake::NextFrame();
+        return r;
+    }
+
+    // The centre of the digit pad's key with this label, as drawn.
+    Vector2 PadKeyCentre(const std::string &label) {
+        fake::ClearDraws();
+        Menu_Draw(selection);
+        const auto texts = fake::DrawsOf("DrawText");
+        for (const auto &d : texts)
+            if (d.text == label) return Vector2{d.args[0] + 4.0f, d.args[1] + 4.0f};
+        ADD_FAILURE() << "no key " << label;
+        return Vector2{0.0f, 0.0f};
+    }
+
+    bool Drawn(const std::string &text) {
+        fake::ClearDraws();
+        Menu_Draw(selection);
+        for (const auto &d : fake::DrawsOf("DrawText"))
+            if (d.text == text) return true;
+        return false;
+    }
+
     void OpenCodeEntry() {
         selection = 1;
         Frame({KEY_ENTER});
@@ -58,7 +104,8 @@ protected:
         Menu_Draw(selection);
         std::string shown;
         for (const auto &d : fake::DrawsOf("DrawText"))
-            if (d.text.size() == 1 && d.text[0] >= '0' && d.text[0] <= '9') shown += d.text;
+            if (d.text.size() == 1 && d.text[0] >= '0' && d.text[0] <= '9' && d.args[2] == kSlotFontSize)
+                shown += d.text;  // the slots' digits, not the digit pad's keys
         return shown;
     }
 
@@ -200,6 +247,99 @@ TEST_F(MenuTest, CursorBlinksAtTheNextSlotAndHidesAtSixDigits) {
     EXPECT_TRUE(cursors(0.4).empty()) << "off for the second third of a second";
     TypeDigits("3456");
     EXPECT_TRUE(cursors(0.1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheGamepadWalksTheMenuAndChoosesWithAOrStart) {
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_UP);
+    EXPECT_EQ(selection, 2) << "up from START GAME wraps to QUIT GAME";
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(PlayEvents(), 2) << "one blip for each move";
+    const MenuResult start = PadFrame(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_TRUE(start.start);
+    EXPECT_EQ(start.score, 0);
+    selection = 2;
+    EXPECT_TRUE(PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN).quit);
+    EXPECT_EQ(PlayEvents(), 4) << "the choosing sound with each choice";
+}
+
+TEST_F(MenuTest, TheGamepadAloneEntersACode) {
+    selection = 1;
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    ASSERT_TRUE(CodeEntryShown());
+    EXPECT_TRUE(Drawn("BACK")) << "the digit pad is shown, its delete key reading BACK on an empty code";
+    // 0, 4, 0, 0, 0, 0: "0" is the fourth key of the second row.
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(ShownDigits(), "0");
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);  // B deletes the second 0
+    EXPECT_EQ(ShownDigits(), "0");
+    EXPECT_TRUE(Drawn("DEL"));
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_UP);  // "4", above "0"
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    PadFrame(GAMEPAD_BUTTON_LEFT_FACE_DOWN);
+    for (int i = 0; i < 4; i++) PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(ShownDigits(), "040000");
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    EXPECT_EQ(ShownDigits(), "040000") << "a seventh digit is ignored";
+    const MenuResult r = PadFrame(GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    EXPECT_TRUE(r.start);
+    EXPECT_EQ(r.score, 40000);
+    EXPECT_FALSE(CodeEntryShown());
+}
+
+TEST_F(MenuTest, BOnAnEmptyCodeLeavesTheCodeEntry) {
+    selection = 1;
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);  // "1"
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    EXPECT_TRUE(CodeEntryShown()) << "B first deletes";
+    PadFrame(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
+    EXPECT_FALSE(CodeEntryShown());
+    EXPECT_EQ(selection, 1) << "back in the menu on the same entry";
+}
+
+TEST_F(MenuTest, ATapChoosesAnEntryAndTheDigitPadTakesACodeByTouch) {
+    EXPECT_TRUE(TapFrame(600.0f, 540.0f).quit) << "QUIT GAME's line";
+    EXPECT_EQ(selection, 2);
+    const MenuResult nothing = TapFrame(100.0f, 100.0f);
+    EXPECT_FALSE(nothing.start || nothing.quit) << "a tap beside the box chooses nothing";
+    TapFrame(640.0f, 490.0f);  // INSERT CODE's line
+    ASSERT_TRUE(CodeEntryShown());
+    EXPECT_EQ(PlayEvents(), 2) << "the choosing sound, as Enter makes it";
+    for (const char *digit : {"1", "2", "3", "4", "5"}) {
+        const Vector2 key = PadKeyCentre(digit);
+        TapFrame(key.x, key.y);
+    }
+    Vector2 ok = PadKeyCentre("OK");
+    EXPECT_FALSE(TapFrame(ok.x, ok.y).start) << "OK after five digits does nothing";
+    const Vector2 del = PadKeyCentre("DEL");
+    TapFrame(del.x, del.y);
+    EXPECT_EQ(ShownDigits(), "1234");
+    for (const char *digit : {"5", "6"}) {
+        const Vector2 key = PadKeyCentre(digit);
+        TapFrame(key.x, key.y);
+    }
+    const MenuResult r = TapFrame(ok.x, ok.y);
+    EXPECT_TRUE(r.start);
+    EXPECT_EQ(r.score, 123456);
+}
+
+TEST_F(MenuTest, KeyboardPlayersSeeTheCodeEntryWithoutTheDigitPad) {
+    fake::SetGamepadAvailable(true);  // plugged in but not used
+    Controls_Update();
+    OpenCodeEntry();
+    ASSERT_TRUE(CodeEntryShown());
+    EXPECT_FALSE(Drawn("BACK"));
+    EXPECT_TRUE(Drawn("ENTER = START    ESC = BACK"));
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ declare -A SCANCODE=([a]=4 [b]=5 [f]=9 [p]=19 [1]=30 [2]=31 [3]=32 [4]=33 [5]=34
   [KP_0]=98 [Alt_L]=226 [Alt_R]=230)
 
 session() {
-  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_LAST=0 S_REAL_FROM="" S_SETTLE="" END_AT="" S_DRAW_ALL=""
+  SESSION_NAME=$1 S_KEYS=() S_ACTIONS=() S_DUMPS=() S_PAD=() S_LAST=0 S_REAL_FROM="" S_SETTLE="" END_AT="" S_DRAW_ALL=""
   declare -gA S_LOOKS=()
   SESSION_DIR="$E2E_TMP/session-$1"
   F="" E2E_AT_FRAME=""
@@ -357,6 +357,26 @@ start_game_at() {
   PLAY_AT=$((COUNTDOWN_AT + COUNTDOWN_FRAMES))
 }
 window_at() { S_ACTIONS+=("$1:$2"); s_reach "$1"; }
+
+# ---- A gamepad in a session (tests/e2e/pad_probe.c, preloaded when used) ----
+#   pad_plug N | pad_unplug N     the pad comes / goes at frame N (0: plugged
+#                                 in from the start)
+#   pad_press BUTTON N [LENGTH]   BUTTON down at frame N, up LENGTH frames later (3)
+#   pad_hold BUTTON FROM TO       BUTTON down at frame FROM, up at frame TO
+# BUTTON is a, b, start, up, down, left or right.
+declare -A PAD_BUTTON=([a]=0 [b]=1 [start]=6 [up]=11 [down]=12 [left]=13 [right]=14)
+pad_plug() { S_PAD+=("$1:plug"); s_reach "$1"; }
+pad_unplug() { S_PAD+=("$1:unplug"); s_reach "$1"; }
+pad_hold() { S_PAD+=("$2+${PAD_BUTTON[$1]}" "$3-${PAD_BUTTON[$1]}"); s_reach "$3"; }
+pad_press() { pad_hold "$1" "$2" $(( $2 + ${3:-3} )); }
+# The pad preload, built once per scenario, and the preloads a session adds for it.
+pad_probe() {
+  local probe="$E2E_TMP/pad_probe.so"
+  [ -f "$probe" ] || gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) -o "$probe" \
+    "$CV_ROOT/tests/e2e/pad_probe.c" -ldl $(pkg-config --libs sdl2)
+  echo "$probe"
+}
+session_pad_preload() { [ ${#S_PAD[@]} -eq 0 ] || echo " $(pad_probe)"; }
 look() { S_LOOKS[$1]=$2; S_DUMPS+=("$2"); s_reach "$2"; }
 looks() { S_DUMPS+=("$1-$2/$3${4:+@$4}"); s_reach "$2"; }
 # From frame N on the clock runs in real time (for what must be heard); with
@@ -398,7 +418,7 @@ session_start() {
   if [ "$END_AT" != none ]; then window_at "$END_AT" close; S_CLOSED=1; else END_AT=$S_LAST; fi
   rm -rf "$SESSION_DIR"; mkdir -p "$SESSION_DIR"
   E2E_GAME_DIR=$dir E2E_GAME_OWN_PID=""
-  preloads="$(e2e_preloads "$E2E_GAME") $(e2e_probe)"
+  preloads="$(e2e_preloads "$E2E_GAME")$(session_pad_preload) $(e2e_probe)"
   dumps=$(IFS=,; echo "${S_DUMPS[*]}")
   log "--- session $SESSION_NAME (${END_AT} frames)"
   ( cd "$dir" && ulimit -c unlimited 2>/dev/null
@@ -406,7 +426,8 @@ session_start() {
       ${S_SETTLE:+CV_REAL_CLOCK_SETTLE_MS=$S_SETTLE} \
       CV_DRAW_KEPT_ONLY=$([ -n "$S_DRAW_ALL" ] && echo 0 || echo 1) \
       ${size:+CV_WINDOW_SIZE=$size} CV_KEY_SCRIPT="$(IFS=,; echo "${S_KEYS[*]}")" \
-      CV_WINDOW_SCRIPT="$(IFS=,; echo "${S_ACTIONS[*]}")" CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$SESSION_DIR" \
+      CV_WINDOW_SCRIPT="$(IFS=,; echo "${S_ACTIONS[*]}")" CV_PAD_SCRIPT="$(IFS=,; echo "${S_PAD[*]}")" \
+      CV_DUMP_FRAMES="$dumps" CV_DUMP_DIR="$SESSION_DIR" \
       CV_FRAME_TIMES="$SESSION_DIR/times" CV_FRAME_COUNT_FILE="$SESSION_DIR/count" "$E2E_GAME" ) \
     >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
