@@ -82,6 +82,7 @@ bench: setup-test
 
 # Paints and synthesizes the asset files anew.
 assets: setup
+	./scripts/setup.sh --assets
 	cmake -S . -B $(BUILD) -DCV_TESTS=OFF $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	./$(BUILD)/assetgen .

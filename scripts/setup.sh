@@ -4,7 +4,8 @@
 # tests need; with --web what the web version's build needs (emscripten), and
 # with --web-test also what its tests need (Chromium, and puppeteer-core and
 # Lighthouse from npm into tests/web, pinned by its lock file); with --windows what the Windows
-# build and its tests under Wine need. Several may be given. Idempotent: with
+# build and its tests under Wine need; with --assets what the asset generator
+# needs (zopfli). Several may be given. Idempotent: with
 # everything present it finishes in seconds.
 set -euo pipefail
 
@@ -16,6 +17,8 @@ case " $* " in
   *" --web-test "*) web=test; packages+=(emscripten zip chromium) ;;
   *" --web "*) web=build; packages+=(emscripten zip) ;;
 esac
+# The asset generator writes its pictures through zopflipng (`make assets`).
+[[ " $* " != *" --assets "* ]] || packages+=(zopfli)
 # Node.js and npm for the browser tests: any Node.js from 18 on serves (a
 # machine may have another than Debian's, with its own npm).
 if [ "$web" = test ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
