@@ -13,7 +13,7 @@ BENCH_BASE ?= 05a7c70
 BENCH_ROUNDS ?= 1
 
 .PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package mutants clean
-.PHONY: setup-web setup-web-test web web-play web-test
+.PHONY: setup-web setup-web-test web web-play web-test web-bench
 
 setup:
 	./scripts/setup.sh
@@ -82,6 +82,7 @@ bench: setup-test
 
 # Paints and synthesizes the asset files anew.
 assets: setup
+	./scripts/setup.sh --assets
 	cmake -S . -B $(BUILD) -DCV_TESTS=OFF $(CMAKE_RAYLIB) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target assetgen
 	./$(BUILD)/assetgen .
@@ -171,6 +172,12 @@ web-play: web
 # The web version's scenarios in Debian's Chromium, headless; no retries.
 web-test: setup-web-test web
 	./tests/web/run.sh $(WEB_BUILD)/corvane-vandrel-web
+
+# How the page loads on a phone: Lighthouse's mobile audit of the built page,
+# served gzipped as a static host serves it, WEB_BENCH_ROUNDS times (medians).
+WEB_BENCH_ROUNDS ?= 3
+web-bench: setup-web-test web
+	./scripts/bench_web_load.sh $(WEB_BUILD)/corvane-vandrel-web $(WEB_BENCH_ROUNDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

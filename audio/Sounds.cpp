@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "audio/AudioDevice.h"
@@ -418,12 +419,8 @@ void StopIfPlaying(Sound sound) {
 // Opens the audio device, then synthesizes or loads every sound of the bank in
 // its order and gives it its volume.
 void Sounds_Init() {
-    AudioDevice_Open();
-    activeWavPlaying = false;
-
-    for (const BankEntry &entry : kBank) {
-        *entry.sound = entry.recipe != nullptr ? BuildSound(entry.seconds, entry.recipe) : LoadSound(entry.clip);
-        SetSoundVolume(*entry.sound, entry.volume);
+    Sounds_OpenDevice();
+    while (!Sounds_BuildNext()) {
     }
 }
 
@@ -496,3 +493,28 @@ void Sounds_Unload() {
     for (const BankEntry &entry : kBank) UnloadSound(*entry.sound);
     AudioDevice_Close();
 }
+
+//----------------------------------------------------------------------------------
+// Start-up in parts, as Sounds_Init takes it
+//----------------------------------------------------------------------------------
+namespace {
+std::size_t nextBankEntry = 0;  // the sound Sounds_BuildNext builds next
+}  // namespace
+
+void Sounds_OpenDevice() {
+    AudioDevice_Open();
+    activeWavPlaying = false;
+    nextBankEntry = 0;
+}
+
+// Synthesizes or loads the next sound of the bank and gives it its volume.
+bool Sounds_BuildNext() {
+    if (nextBankEntry < kBank.size()) {
+        const BankEntry &entry = kBank[nextBankEntry++];
+        *entry.sound = entry.recipe != nullptr ? BuildSound(entry.seconds, entry.recipe) : LoadSound(entry.clip);
+        SetSoundVolume(*entry.sound, entry.volume);
+    }
+    return nextBankEntry >= kBank.size();
+}
+
+int Sounds_BuildSteps() { return static_cast<int>(kBank.size()); }

@@ -11,6 +11,13 @@ constexpr const char *kCoinClip = "sounds/CoinSound.wav";
 
 // Opens the audio device and builds every sound.
 void Sounds_Init();
+// Sounds_Init in parts, for a browser that must draw its page meanwhile: the
+// audio device first, then one sound of the bank per call, in the bank's
+// order, until Sounds_BuildNext returns true (every sound built).
+void Sounds_OpenDevice();
+bool Sounds_BuildNext();
+// The calls of Sounds_BuildNext that build the whole bank.
+int Sounds_BuildSteps();
 // The noise burst of a volley.
 void Sounds_PlayWeapon();
 // The blip of a move through the title menu.

@@ -11,7 +11,10 @@
 # built with the desktop's own frame loop under ASYNCIFY (which spins between
 # frames), built for this measurement only; and with --desktop, the desktop
 # build's figures that scripts/bench_real.sh wrote in the same `make bench` run.
+# With --against, another built web folder takes the ASYNCIFY build's place
+# (for instance the same game built another way), named by LABEL.
 #   bench_web.sh [--build DIR] [--web SITE_DIR] [--seconds N] [--rounds N] [--desktop RESULTS]
+#                [--against SITE_DIR LABEL]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
@@ -19,6 +22,7 @@ site="$root/build-web/corvane-vandrel-web"
 seconds=30
 rounds=1
 desktop=""
+against="" against_label=""
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -26,6 +30,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --desktop) desktop=$2; shift 2 ;;
+    --against) against=$(cd "$2" && pwd); against_label=$3; shift 3 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -34,15 +39,18 @@ out="$build/bench-web"
 mkdir -p "$out"
 settle=2  # s after a state is reached before measuring begins
 
-"$root/scripts/build_web.sh" --asyncify-loop "$build/web-asyncify" >"$out/asyncify-build.log" 2>&1 ||
-  { cat "$out/asyncify-build.log"; exit 1; }
+if [ -z "$against" ]; then
+  "$root/scripts/build_web.sh" --asyncify-loop "$build/web-asyncify" >"$out/asyncify-build.log" 2>&1 ||
+    { cat "$out/asyncify-build.log"; exit 1; }
+  against="$build/web-asyncify/corvane-vandrel-web"
+fi
 
 export CV_ARTIFACTS="$out"
 source "$root/tests/web/weblib.sh" "$site"
 www="$E2E_TMP/www"
 mkdir -p "$www"
 ln -s "$WEB_SITE" "$www/page-loop"
-ln -s "$build/web-asyncify/corvane-vandrel-web" "$www/asyncify-loop"
+ln -s "$against" "$www/asyncify-loop"
 web_serve "$www"
 web_start
 
@@ -76,10 +84,10 @@ web_stop
 
 # ---- The table ----------------------------------------------------------------------
 
-/usr/bin/python3 - "$results" "$seconds" "$desktop" <<'PY' | tee "$out/table.md"
+/usr/bin/python3 - "$results" "$seconds" "$desktop" "$against_label" <<'PY' | tee "$out/table.md"
 import json, os, sys
 from statistics import median
-path, seconds, desktop_path = sys.argv[1], sys.argv[2], sys.argv[3]
+path, seconds, desktop_path, against_label = sys.argv[1:5]
 runs = {}
 first = {}
 for line in open(path):
@@ -107,7 +115,8 @@ if desktop_path:
         name, scene, fps, ms, pct = line.split()
         if name == "tree":
             desktop.setdefault(scene, []).append((float(fps), float(ms), float(pct)))
-names = {"page-loop": "web, the page's loop", "asyncify-loop": "web, ASYNCIFY loop (comparison only)"}
+names = {"page-loop": "web, the page's loop",
+         "asyncify-loop": f"web, {against_label}" if against_label else "web, ASYNCIFY loop (comparison only)"}
 print(f"| In the browser ({seconds} s each) | Build | Frames per second | CPU per frame: page's process | GPU process | other browser processes | Page's process (one core) | Rounds |")
 print("|---|---|---:|---:|---:|---:|---:|---:|")
 for scene, label in (("menu", "Title menu"), ("play", "Play from 076000, fire held, moving")):
@@ -124,5 +133,5 @@ for loop in ("page-loop", "asyncify-loop"):
 for scene, label in (("menu", "title menu"), ("play", "play")):
     page = median(x[1] for x in runs[("page-loop", scene)])
     spin = median(x[1] for x in runs[("asyncify-loop", scene)])
-    print(f"Page's process, CPU per shown frame, {label}: page's loop / ASYNCIFY loop = {page / spin:.2f}  ")
+    print(f"Page's process, CPU per shown frame, {label}: {names['page-loop']} / {names['asyncify-loop']} = {page / spin:.2f}  ")
 PY

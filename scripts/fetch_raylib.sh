@@ -75,6 +75,8 @@ if [ "$variant" = windows ]; then
   cross_stamp=" toolchain $(sha256sum "$toolchain" | cut -d' ' -f1)"
 fi
 config=("-DPLATFORM=$platform" "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
+# The web build is for size, as the game's own part of it is (web/CMakeLists.txt).
+[ "$variant" != web ] || config+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
 
 # The one tarball the checksums name, checked before anything is built from it.
 tarball_name=$(awk 'NR == 1 {print $2}' "$source_dir/SHA256SUMS")

@@ -2,9 +2,10 @@
 # Installs what the game needs on a Debian 12 machine and builds raylib from the
 # source kept in third_party/raylib. With --test it also installs what the
 # tests need; with --web what the web version's build needs (emscripten), and
-# with --web-test also what its tests need (Chromium, and puppeteer-core from
-# npm into tests/web, pinned by its lock file); with --windows what the Windows
-# build and its tests under Wine need; with --release what `make release` and
+# with --web-test also what its tests need (Chromium, and puppeteer-core and
+# Lighthouse from npm into tests/web, pinned by its lock file); with --windows
+# what the Windows build and its tests under Wine need; with --assets what the
+# asset generator needs (zopfli); with --release what `make release` and
 # `make reproducible` need. Several may be given. Idempotent: with
 # everything present it finishes in seconds.
 set -euo pipefail
@@ -17,6 +18,8 @@ case " $* " in
   *" --web-test "*) web=test; packages+=(emscripten zip chromium) ;;
   *" --web "*) web=build; packages+=(emscripten zip) ;;
 esac
+# The asset generator writes its pictures through zopflipng (`make assets`).
+[[ " $* " != *" --assets "* ]] || packages+=(zopfli)
 # Node.js and npm for the browser tests: any Node.js from 18 on serves (a
 # machine may have another than Debian's, with its own npm).
 if [ "$web" = test ] && ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
@@ -50,7 +53,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# puppeteer-core for the browser tests, as the lock file pins it; its own
+# puppeteer-core and Lighthouse for the browser tests and `make web-bench`, as
+# the lock file pins them; its own
 # browser is never downloaded (the tests drive Debian's Chromium).
 if [ "$web" = test ]; then
   web_tests="$root/tests/web"

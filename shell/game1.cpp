@@ -2,6 +2,8 @@
 // line, initialises every module once, runs the frame loop and shuts down.
 #include "shell/game1.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -79,23 +81,18 @@ void Game_ResetShipAndEnemies() {
     }
 }
 
-// Initialises the modules in start-up order. The coins, the plates and the HUD
-// motion are set up by each round instead.
-void Game_InitModules() {
-    Progression_Init();
-    BackgroundObjects_SpaceshipRuins_Init();
-    BackgroundObjects_Images_Init();
-    Stars_Init();
-    Effects_Init();
-    Game_ResetShipAndEnemies();
-    for (const PowerUpOperations &kind : kPowerUpOperations) kind.init();
-    Sounds_Init();  // opens the audio device, which the soundtrack needs
-    Level1Soundtrack_Init();
-}
+//----------------------------------------------------------------------------------
+// Start-up in steps
+//----------------------------------------------------------------------------------
+namespace {
 
-// Opens the window, loads the logos and the version line and initialises
-// every module.
-bool Game_Startup() {
+// One step of start-up: true when it is finished, false when it has more to
+// do in its next call.
+using StartupStepFunction = bool (*)();
+
+// The window, with its frame rate and without an exit key. False with nothing
+// else done when no window could be opened.
+bool OpenGameWindow() {
     SetTraceLogLevel(LOG_NONE);
     AssetFiles_Start();  // a picture or clip that fails is named on stderr
     Platform_EnterGameFolder();
@@ -105,15 +102,112 @@ bool Game_Startup() {
     Platform_WindowOpened();
     SetExitKey(KEY_NULL);  // Escape belongs to the code entry
     SetTargetFPS(kTargetFps);
-
-    studioLogo = LoadTexture(kStudioLogoPath);
-    gameLogo = LoadTexture(kGameLogoPath);
-    std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
-    Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
-
-    Game_ResetShell();
-    Game_InitModules();
     return true;
+}
+
+// The modules in start-up order, split where one step would keep a browser
+// from drawing its page for long. The coins, the plates and the HUD motion
+// are set up by each round instead.
+constexpr std::array<StartupStepFunction, 6> kModuleSteps = {{
+    [] {
+        Progression_Init();
+        BackgroundObjects_SpaceshipRuins_Init();
+        return true;
+    },
+    [] {
+        BackgroundObjects_Images_Init();
+        return true;
+    },
+    [] {
+        Stars_Init();
+        Effects_Init();
+        Game_ResetShipAndEnemies();
+        for (const PowerUpOperations &kind : kPowerUpOperations) kind.init();
+        return true;
+    },
+    [] {
+        Sounds_OpenDevice();  // the soundtrack needs the device
+        return true;
+    },
+    Sounds_BuildNext,  // one sound a call
+    [] {
+        Level1Soundtrack_Init();
+        return true;
+    },
+}};
+
+// The shell's own steps, then the modules'.
+constexpr std::array<StartupStepFunction, 3> kShellSteps = {{
+    [] {
+        studioLogo = LoadTexture(kStudioLogoPath);
+        return true;
+    },
+    [] {
+        gameLogo = LoadTexture(kGameLogoPath);
+        return true;
+    },
+    [] {
+        std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
+        Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
+        Game_ResetShell();
+        return true;
+    },
+}};
+
+int startupStep = 0;   // the step Game_StartupStep takes next; 0 opens the window
+int startupCalls = 0;  // calls of Game_StartupStep in this start-up
+
+// The step after the window: the shell's, then the modules'.
+StartupStepFunction StepAfterWindow(int index) {
+    const int shellSteps = static_cast<int>(kShellSteps.size());
+    return index < shellSteps ? kShellSteps[static_cast<std::size_t>(index)]
+                              : kModuleSteps[static_cast<std::size_t>(index - shellSteps)];
+}
+
+}  // namespace
+
+// Initialises the modules in start-up order.
+void Game_InitModules() {
+    for (const StartupStepFunction step : kModuleSteps) {
+        while (!step()) {
+        }
+    }
+}
+
+// Takes the next step of start-up; starts over after the last one.
+StartupResult Game_StartupStep() {
+    startupCalls++;
+    if (startupStep == 0) {
+        if (!OpenGameWindow()) {
+            startupCalls = 0;
+            return STARTUP_NO_WINDOW;
+        }
+        startupStep = 1;
+        return STARTUP_MORE;
+    }
+    if (StepAfterWindow(startupStep - 1)()) startupStep++;
+    if (startupStep <= static_cast<int>(kShellSteps.size() + kModuleSteps.size())) return STARTUP_MORE;
+    startupStep = 0;
+    startupCalls = 0;
+    return STARTUP_DONE;
+}
+
+// The share of start-up's calls taken, 0 to 1.
+float Game_StartupProgress() {
+    // The window, then a call per step, but one per sound for the bank.
+    const int calls = 1 + static_cast<int>(kShellSteps.size() + kModuleSteps.size()) - 1 + Sounds_BuildSteps();
+    return static_cast<float>(startupCalls) / static_cast<float>(calls);
+}
+
+// Opens the window, loads the logos and the version line and initialises
+// every module.
+bool Game_Startup() {
+    startupStep = 0;
+    startupCalls = 0;
+    for (;;) {
+        const StartupResult result = Game_StartupStep();
+        if (result != STARTUP_MORE) return result == STARTUP_DONE;
+    }
 }
 
 // Releases everything and closes the window.

@@ -85,6 +85,17 @@ void Game_InitModules();
 // Start-up: window, logos, version line, modules. False, with nothing else
 // done, when no window could be opened.
 bool Game_Startup();
+// What a step of start-up left to do.
+enum StartupResult {
+    STARTUP_MORE,       // call Game_StartupStep again
+    STARTUP_DONE,       // the game is ready for its first frame
+    STARTUP_NO_WINDOW,  // no window could be opened; nothing else was done
+};
+// Game_Startup one step at a time, each short, for a browser that draws its
+// page between them: the same calls in the same order.
+StartupResult Game_StartupStep();
+// How far the start-up under way has come, 0 to 1.
+float Game_StartupProgress();
 // Shutdown: releases everything and closes the window.
 void Game_Shutdown();
 // Start-up, frame loop and shutdown of one run; returns the exit status.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fake_raylib/fake_raylib.h"
 #include "shell/game1.h"
@@ -91,6 +92,84 @@ TEST(StartupTest, VideoDriverIsLimitedUnlessThePlayerChoseOne) {
     EXPECT_FALSE(Game_Startup());
     EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "kmsdrm");
     unsetenv("SDL_VIDEODRIVER");
+    fake::SetWindowFails(false);
+}
+
+// What a start-up leaves behind: every sound with its samples, every random
+// draw, the textures and the version line.
+struct StartupRecord {
+    std::vector<fake::SoundRecord> sounds;
+    std::vector<fake::RandomCall> randomDraws;
+    int textureUploads;
+    std::string version;
+};
+
+StartupRecord Record() {
+    StartupRecord r{fake::Sounds(), fake::RandomCalls(), fake::TextureUploads(), versionText};
+    Game_Shutdown();
+    return r;
+}
+
+// The browser's start-up takes Game_Startup's calls one short step at a time:
+// the same sounds to the sample, the same random draws (which place the ruins
+// and shape the noisy sounds), the same textures; its progress only grows, to
+// 1 at the last step.
+TEST(StartupTest, InStepsDoesWhatGameStartupDoesAtOnce) {
+    fake::Reset();
+    ASSERT_TRUE(Game_Startup());
+    const StartupRecord atOnce = Record();
+
+    fake::Reset();
+    int steps = 1;
+    float progress = 0.0f;
+    std::vector<float> progresses;
+    StartupResult result = Game_StartupStep();
+    while (result == STARTUP_MORE) {
+        progresses.push_back(Game_StartupProgress());
+        result = Game_StartupStep();
+        steps++;
+        ASSERT_LT(steps, 1000);
+    }
+    ASSERT_EQ(result, STARTUP_DONE);
+    const StartupRecord inSteps = Record();
+
+    EXPECT_GE(steps, 25);  // a step per sound of the bank at least
+    for (float p : progresses) {
+        EXPECT_GT(p, progress);
+        progress = p;
+    }
+    EXPECT_LT(progress, 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(steps) / static_cast<float>(steps - 1) * progress, 1.0f);
+    ASSERT_EQ(inSteps.sounds.size(), atOnce.sounds.size());
+    for (size_t i = 0; i < atOnce.sounds.size(); i++) {
+        EXPECT_EQ(inSteps.sounds[i].path, atOnce.sounds[i].path) << "sound " << i;
+        EXPECT_EQ(inSteps.sounds[i].samples, atOnce.sounds[i].samples) << "sound " << i;
+        EXPECT_EQ(inSteps.sounds[i].volume, atOnce.sounds[i].volume) << "sound " << i;
+    }
+    ASSERT_EQ(inSteps.randomDraws.size(), atOnce.randomDraws.size());
+    for (size_t i = 0; i < atOnce.randomDraws.size(); i++) {
+        EXPECT_EQ(inSteps.randomDraws[i].result, atOnce.randomDraws[i].result) << "draw " << i;
+    }
+    EXPECT_EQ(inSteps.textureUploads, atOnce.textureUploads);
+    EXPECT_EQ(inSteps.version, atOnce.version);
+
+    // A second start-up in steps starts again from the window.
+    fake::Reset();
+    EXPECT_EQ(Game_StartupStep(), STARTUP_MORE);
+    EXPECT_TRUE(fake::WindowOpen());
+    while (Game_StartupStep() == STARTUP_MORE) {
+    }
+    Game_Shutdown();
+}
+
+// No window: the first step says so, and the next start-up tries the window again.
+TEST(StartupTest, InStepsWithoutAWindowStopsAtTheFirstStep) {
+    fake::Reset();
+    fake::SetWindowFails(true);
+    EXPECT_EQ(Game_StartupStep(), STARTUP_NO_WINDOW);
+    EXPECT_EQ(fake::TextureUploads(), 0);
+    EXPECT_EQ(fake::AudioDeviceOpens(), 0);
+    EXPECT_EQ(Game_StartupStep(), STARTUP_NO_WINDOW);
     fake::SetWindowFails(false);
 }
 

@@ -12,6 +12,10 @@ bool GenerateSceneAssets(const std::string &root);  // planets, galaxy
 bool GenerateShipAssets(const std::string &root);   // ship sprite, coin animation
 bool GenerateAudioAssets(const std::string &root);  // the five clips
 
+// Writes a picture as the smallest PNG that decodes to the same pixels; false
+// on a failed write.
+bool ExportPicture(const Image &image, const std::string &path);
+
 // A small deterministic generator, so that the assets do not change between runs.
 struct AssetRandom {
     uint64_t state;

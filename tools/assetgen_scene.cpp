@@ -136,7 +136,7 @@ bool PaintAndExport(const std::string &path, int width, int height, Shader shade
             pixels[py * width + px] = out;
         }
     }
-    const bool ok = ExportImage(image, path.c_str());
+    const bool ok = ExportPicture(image, path);
     UnloadImage(image);
     return ok;
 }

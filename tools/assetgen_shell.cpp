@@ -394,8 +394,8 @@ bool GenerateShellAssets(const std::string &root) {
     mkdir((root + "/version").c_str(), 0755);
     Image studio = StudioLogo();
     Image title = GameLogo();
-    bool ok = ExportImage(studio, (root + "/graphics/CorvaneGameStudio.png").c_str());
-    ok = ExportImage(title, (root + "/graphics/GameLogo.png").c_str()) && ok;
+    bool ok = ExportPicture(studio, root + "/graphics/CorvaneGameStudio.png");
+    ok = ExportPicture(title, root + "/graphics/GameLogo.png") && ok;
     UnloadImage(studio);
     UnloadImage(title);
     ok = WriteText(root + "/version/Version.txt", "Version " CV_VERSION "\n") && ok;
@@ -406,6 +406,7 @@ bool GenerateShellAssets(const std::string &root) {
                                        folder, folder + "/apps"})
             mkdir(dir.c_str(), 0755);
         Image icon = GameIcon(size);
+        // NOTE: as raylib writes it, 8-bit RGBA: the pictures of a Windows icon must be.
         ok = ExportImage(icon, (folder + "/apps/corvane-vandrel.png").c_str()) && ok;
         UnloadImage(icon);
     }

@@ -353,7 +353,7 @@ bool WriteCoinGif(const std::string &path) {
 bool GenerateShipAssets(const std::string &root) {
     MakeFolder(root + "/graphics");
     Image ship = PaintShip();
-    bool ok = ExportImage(ship, (root + "/graphics/CorvaneShip.png").c_str());
+    bool ok = ExportPicture(ship, root + "/graphics/CorvaneShip.png");
     UnloadImage(ship);
     ok = WriteCoinGif(root + "/graphics/CoinAni.gif") && ok;
     if (!ok) std::fprintf(stderr, "ship assets: a file could not be written\n");

@@ -19,6 +19,11 @@ constexpr double kFrameSeconds = 1.0 / 30.0;  // the game's frame, as on the des
 // display runs it on every second callback.
 constexpr double kFrameEarlySeconds = 0.004;
 constexpr const char *kCanvas = "#canvas";
+// Start-up runs in slices of about this long, so that the page stays
+// responsive and its loading bar moves meanwhile; a phone's slower CPU
+// stretches each slice several times over.
+constexpr double kStartupSliceMs = 8.0;
+constexpr int kStartupFirstSliceFps = 1000;
 
 namespace {
 
@@ -76,14 +81,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE void Web_PageHidden() {
     if (!shell.logoShowing && shell.state == STATE_PLAYING) shell.gamePaused = true;
 }
 
-int main() {
-    if (!Game_Startup()) {  // no WebGL context for the canvas
-        EM_ASM({ if (Module.onNoWindow) Module.onNoWindow(); });
-        return 1;
-    }
+//----------------------------------------------------------------------------------
+// Start-up in slices
+//----------------------------------------------------------------------------------
+// Tells the page how far start-up has come, 0 to 1.
+EM_JS(void, ReportStartupProgress, (float share), {
+    if (Module.onStartupProgress) Module.onStartupProgress(share);
+});
+
+namespace {
+
+// Start-up is over: the browser's frame callbacks drive the game from now on.
+void BeginFrames() {
     // The browser paces the frames; raylib must not wait out a frame itself,
     // which in a browser would mean spinning.
     SetTargetFPS(0);
     emscripten_set_main_loop(BrowserFrame, 0, false);
+    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+}
+
+// One slice of start-up, between two of the browser's tasks: steps until the
+// slice's time is used. The page is told how far it has come.
+void StartupSlice() {
+    const double sliceEnd = emscripten_get_now() + kStartupSliceMs;
+    StartupResult result = STARTUP_MORE;
+    do {
+        result = Game_StartupStep();
+    } while (result == STARTUP_MORE && emscripten_get_now() < sliceEnd);
+    if (result == STARTUP_MORE) {
+        ReportStartupProgress(Game_StartupProgress());
+        return;
+    }
+    emscripten_cancel_main_loop();
+    if (result == STARTUP_NO_WINDOW) {  // no WebGL context for the canvas
+        EM_ASM({ if (Module.onNoWindow) Module.onNoWindow(); });
+        return;
+    }
+    BeginFrames();
+}
+
+}  // namespace
+
+int main() {
+    // Start-up's slices follow each other as soon as the browser has run its
+    // other tasks, never waiting for a display refresh: the game's first frame
+    // is the first refresh's, as when start-up ran in one piece. (A rate of
+    // frames makes the first slice come by a timer; the rest come at once.)
+    emscripten_set_main_loop(StartupSlice, kStartupFirstSliceFps, false);
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 }

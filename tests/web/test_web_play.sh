@@ -54,6 +54,9 @@ check "the page opens" web open "$WEB_URL"
 # rendering: seconds on a busy machine); a player's browser has it running.
 first=$(web first-frame 30 || echo none)
 log "first picture $first ms after the page began to load (the browser's first WebGL page)"
+# The window opens (and may clear the canvas) early in the game's start-up,
+# which goes on in short steps behind the loading screen.
+check "the loading screen goes once the game has started" eventually 30 gone loading
 check "before any key the sound waits, and the page says so" shown sound-hint
 check "the splash gives way to the title menu" await_screen menu 20 menu_shown
 check "no sound before the first key" sound_is suspended
