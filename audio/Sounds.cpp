@@ -13,7 +13,7 @@
 
 #include "audio/synth.h"
 #include "raylib.h"
-#include "shell/platform.h"
+#include "common/platform.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "audio/Sounds.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

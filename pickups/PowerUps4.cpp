@@ -7,8 +7,8 @@
 #include <array>
 
 #include "audio/Sounds.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

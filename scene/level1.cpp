@@ -8,8 +8,8 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

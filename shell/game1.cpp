@@ -19,8 +19,8 @@
 #include "shell/HUDMotion.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
-#include "shell/platform.h"
-#include "shell/rules.h"
+#include "common/platform.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

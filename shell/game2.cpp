@@ -22,8 +22,8 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
-#include "shell/platform.h"
-#include "shell/rules.h"
+#include "common/platform.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

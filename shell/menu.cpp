@@ -7,7 +7,7 @@
 
 #include "audio/Sounds.h"
 #include "raylib.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "raylib.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

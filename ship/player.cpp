@@ -9,7 +9,7 @@
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 #include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
