@@ -236,6 +236,43 @@ TEST_F(GameFlowTest, QuitGameAsksTheLoopToEnd) {
     EXPECT_TRUE(shell.quitRequested);
 }
 
+// The frame the desktop loop and the browser's callback share: it presents
+// every frame but the one that chose QUIT GAME, and then says the run is over.
+TEST_F(GameFlowTest, OneFramePresentsUntilQuitGameIsChosen) {
+    SkipSplash();
+    ASSERT_TRUE(Game_Frame());
+    EXPECT_EQ(fake::FramesPresented(), 1);
+    fake::NextFrame();
+    shell.menuSelection = 2;
+    fake::PressKey(KEY_ENTER);
+    EXPECT_FALSE(Game_Frame());
+    EXPECT_EQ(fake::FramesPresented(), 1) << "the frame that chose QUIT GAME is drawn";
+}
+
+// A hidden page pauses a round in play and nothing else.
+TEST_F(GameFlowTest, LookingAwayPausesOnlyARoundInPlay) {
+    struct Case {
+        const char *name;
+        bool splash;
+        int state;
+        bool paused;
+    };
+    constexpr Case kCases[] = {
+        {"splash over a round's state", true, STATE_PLAYING, false},
+        {"menu", false, STATE_MENU, false},
+        {"level intro", false, STATE_LEVEL_INTRO, false},
+        {"countdown", false, STATE_COUNTDOWN, false},
+        {"playing", false, STATE_PLAYING, true},
+    };
+    for (const Case &c : kCases) {
+        Game_ResetShell();
+        shell.logoShowing = c.splash;
+        shell.state = c.state;
+        Game_PauseWhileAway();
+        EXPECT_EQ(shell.gamePaused, c.paused) << c.name;
+    }
+}
+
 TEST_F(GameFlowTest, PauseKeysDoNothingOutsidePlay) {
     SkipSplash();
     Frame(kDt, {KEY_P});
