@@ -587,7 +587,7 @@ TEST_F(GameRoundTest, RestartPutsBackEverythingTheLostRoundChanged) {
     SkipSplash();
     shell.menuSelection = 1;
     Frame(kDt, {KEY_ENTER});
-    for (int key : {KEY_ZERO, KEY_ZERO, KEY_ONE, KEY_ZERO, KEY_ZERO, KEY_ZERO}) Frame(kDt, {key});
+    for (int key : {KEY_ZERO, KEY_TWO, KEY_SIX, KEY_ZERO, KEY_ZERO, KEY_ZERO}) Frame(kDt, {key});
     Frame(kDt, {KEY_ENTER});
     ASSERT_EQ(shell.state, STATE_COUNTDOWN);
     const auto backdropPictures = [] {
@@ -604,12 +604,12 @@ TEST_F(GameRoundTest, RestartPutsBackEverythingTheLostRoundChanged) {
     ASSERT_FALSE(fake::Streams()[0].blocks.empty());
     const std::vector<int16_t> firstBars = fake::Streams()[0].blocks.front();
 
-    // A round long enough for every kind to be on the screen and the backdrop to move on.
-    for (int i = 0; i < 30 * 90; i++) {
+    // Long enough for the ringed planet, whose pass starts at 26,000, to be well in view.
+    for (int i = 0; i < 30 * 30; i++) {
         player.hitCooldown = 1.0f;
         Frame(kDt, {}, {KEY_F});
     }
-    ASSERT_GT(Progression_GetScore(), 1000);
+    ASSERT_GT(Progression_GetScore(), 26000);
     ASSERT_FALSE(SameDraws(backdropPictures(), roundStart)) << "the pictures and the ruins have not come in";
     PowerUps2_SetWeaponLevel(4);
     PowerUps4_SetRocketLevel(2);
@@ -628,7 +628,7 @@ TEST_F(GameRoundTest, RestartPutsBackEverythingTheLostRoundChanged) {
     ASSERT_EQ(shell.state, STATE_COUNTDOWN) << "no restart at three seconds";
 
     for (const KindLook &look : kKindLooks) EXPECT_EQ(KindScore(look.kind), 0) << "kind " << look.kind;
-    EXPECT_EQ(Progression_GetScore(), 1000);
+    EXPECT_EQ(Progression_GetScore(), 26000);
     EXPECT_EQ(PowerUps2_GetWeaponLevel(), 1);
     EXPECT_EQ(PowerUps4_GetRocketLevel(), 0);
     EXPECT_EQ(Coins_GetCount(), 0);
@@ -649,4 +649,42 @@ TEST_F(GameRoundTest, RestartPutsBackEverythingTheLostRoundChanged) {
         EXPECT_FALSE(DrawnAt(look, &at)) << "kind " << look.kind << " of the lost round is still there";
     }
     for (const char *label : {"S", "W", "R"}) EXPECT_FALSE(LabelDrawn(label)) << label;
+}
+
+// A fighter shot down in a frame no longer rams the ship in that frame: the
+// hit passes come before the contact passes. The ship sits on the fighters
+// firing once they are in reach, before any of them has fired, its hit cooldown cleared so
+// that every contact counts.
+TEST_F(GameRoundTest, AFighterShotDownDoesNotRamInTheSameFrame) {
+    PlayFrom(1);
+    const KindLook &fighter = kKindLooks[kFighterRow];
+    int ramFrames = 0;
+    int killFrames = 0;
+    fake::ClearDraws();
+    Game_Draw();
+    for (int i = 0; i < 60; i++) {  // the first fighters fire 2 s into the round
+        Vector2 at{};
+        bool inReach = false;
+        if (DrawnAt(fighter, &at)) {
+            // Just below it: in reach of its ram, and of the guns, whose shots
+            // leave above the ship's centre.
+            player.x = std::clamp(at.x, 25.0f, 775.0f);
+            player.y = std::clamp(at.y + 30.0f, 60.0f, 555.0f);
+            inReach = std::hypot(player.x - at.x, player.y - at.y) < 34.0f;
+        }
+        player.shield = kShieldMax;
+        player.hitCooldown = 0.0f;
+        const int score = Enemies_GetScore();
+        if (inReach) PlayedAndDrawn({KEY_F});  // fire only once it can ram
+        else PlayedAndDrawn();
+        const bool rammed = player.shield < kShieldMax;
+        if (Enemies_GetScore() > score) {
+            killFrames++;
+            EXPECT_FALSE(rammed) << "frame " << i << ": rammed by a fighter shot down in the frame";
+        } else if (rammed) {
+            ramFrames++;
+        }
+    }
+    EXPECT_GT(ramFrames, 0) << "no fighter came close enough to ram";
+    EXPECT_GT(killFrames, 0) << "no fighter was shot down";
 }
