@@ -16,9 +16,9 @@ namespace {
 
 constexpr const EnemyKind &kFighter = kEnemyKinds[kFighterRow];
 
-constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus r(0, 45)
+constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus up to kFighterSpeedSpread
 constexpr int kFighterSpeedSpread = 45;
-constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
+constexpr int kFighterShooterChance = 34;  // r(0, 100) at most this: about one in three
 constexpr float kFighterFlapRate = 8.0f;   // rad/s of `phase`
 
 constexpr ShotLook kFighterShotLook = {8.0f, 6.0f, 2.0f, ORANGE, RED, YELLOW};
@@ -53,13 +53,13 @@ struct Formation {
     FighterPlace (*place)(int i);
 };
 
-constexpr int kChevronPoint = 21 / 2;  // the chevron's point, fighter 10
+constexpr int kChevronPoint = 21 / 2;  // the middle fighter of the chevron
 
 // Formation catalogue, by `formationType`.
 constexpr std::array<Formation, 4> kFormations = {{
     // A line rising slightly to the right.
     {33, [](int i) { return FighterPlace{130.0f + 135.0f * i, -40.0f - 4.0f * i}; }},
-    // A chevron pointing down, its point at x 400.
+    // A chevron pointing down, its point on the middle of the field.
     {21, [](int i) {
          return FighterPlace{400.0f + 75.0f * (i - kChevronPoint), -40.0f - 45.0f * std::abs(i - kChevronPoint)};
      }},
@@ -110,7 +110,7 @@ void SpawnNextFormation() {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the catalogue starts again with its second formation.
+// Empties both pools; the catalogue starts again, with its second formation first.
 void Enemies_Init() {
     StartKindRound(kFighter, enemies, enemyBullets, fighterRound);
     formationType = 0;

@@ -100,7 +100,7 @@ KindRound saucerRound{};
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// A wave on the next path, spread evenly from x 90 to 710; saucers that find
+// A wave on the next path, spread evenly across the width; saucers that find
 // no free slot are dropped.
 void SpawnNextWave() {
     formationType2 += 1;
@@ -137,7 +137,7 @@ void SpawnNextWave() {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first wave comes 5 s into the round and takes path 1.
+// Empties both pools; the first wave takes the second path.
 void Enemies2_Init() {
     StartKindRound(kSaucer, enemies2, enemy2Bullets, saucerRound);
     formationType2 = 0;

@@ -1,6 +1,6 @@
 // The heavy cruiser: one armoured cruiser at a time sinks slowly through the
 // screen with a gentle sway and fires spinning energy orbs at the ship. Every
-// bullet hit rings; 32 bring it down for 500 points and a coin.
+// bullet hit rings; it takes many to bring it down, and it always leaves a coin.
 #include "enemy_kinds/Enemies3.h"
 
 #include <array>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr const EnemyKind &kCruiser = kEnemyKinds[kCruiserRow];
 
-constexpr int kCruiserMinX = 100;            // px, r(100, 700)
+constexpr int kCruiserMinX = 100;            // px, the centre line drawn between these
 constexpr int kCruiserMaxX = 700;
 constexpr float kCruiserStartY = -60.0f;  // px
 constexpr float kCruiserSpeed = 65.0f;    // px/s, downwards
@@ -96,7 +96,7 @@ void SpawnCruiser() {
     cruiser.animPhase = RandomPhase();
 }
 
-// One orb aimed from the cruiser's centre, launched 12 px below it.
+// One orb aimed from the cruiser's centre, launched below it, from its gun.
 void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
     const AimedShot shot = AimAtShip(enemy3Bullets, cruiser.x, cruiser.y, player);
     if (shot.slot < 0) return;
@@ -111,7 +111,7 @@ void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first spawn check comes 1.5 s into the round.
+// Empties both pools and starts the cruiser's round.
 void Enemies3_Init() {
     StartKindRound(kCruiser, enemies3, enemy3Bullets, cruiserRound);
 }

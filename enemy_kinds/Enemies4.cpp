@@ -17,7 +17,7 @@ namespace {
 constexpr const EnemyKind &kGunship = kEnemyKinds[kGunshipRow];
 
 constexpr float kGunshipSpeed = 69.0f;       // px/s along its course
-constexpr int kTurnRateMin = 60;   // hundredths of rad/s, r(60, 120)
+constexpr int kTurnRateMin = 60;   // hundredths of rad/s, drawn between these
 constexpr int kTurnRateMax = 120;
 constexpr float kSwaySpeed = 8.0f;     // px/s, greatest rocking across the course
 constexpr float kSwayFreq = 1.7f;      // rad/s
@@ -104,7 +104,7 @@ struct GunshipEntry {
     float dirY;
 };
 
-// Entries, by side r(0, 2).
+// The ways in, one drawn at random for each gunship.
 constexpr std::array<GunshipEntry, 3> kGunshipEntries = {{
     {EntryAxis::X, 80, 720, -80.0f, 0.0f, 1.0f},     // from above
     {EntryAxis::Y, -80, 20, -80.0f, 0.48f, 0.88f},   // from the upper left
@@ -237,7 +237,7 @@ void DrawGunship(const Enemy4 &gunship) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first spawn check comes after 1.8 s of open gate.
+// Empties both pools and starts the gunship's round.
 void Enemies4_Init() {
     StartKindRound(kGunship, enemies4, enemy4Bullets, gunshipRound);
 }

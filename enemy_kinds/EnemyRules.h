@@ -1,7 +1,8 @@
-// The rules every enemy kind follows, written once: aimed shots, fire timers
-// that hold while the ship is down, enemy shots that strike the ship, the hit
-// pass of the player's bullets, the rocket pass and the contact pass. Each kind
-// passes in its row of `kEnemyKinds` and its own reactions.
+// The rules every enemy kind follows, written once, and the row of each kind
+// that they read: spawning, flight and fire on the kind's timers, shots that
+// strike the ship, the hit passes of bullets and rockets with the kind's hit
+// sound and death, and the contact pass. A kind's own file passes in only its
+// formations, flight, fire and drawing.
 #pragma once
 
 #include <array>

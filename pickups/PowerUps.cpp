@@ -1,5 +1,5 @@
 // Shield power-up: a pulsing blue disc marked "S" that some destroyed
-// fighters leave; the ship's shield gains 5 points when it touches one. Also
+// fighters leave; the ship's shield gains points when it touches one. Also
 // the falling-pickup mechanics that the weapon and rocket power-ups share, and
 // the row of operations through which the game calls each of the three.
 #include "pickups/PowerUps.h"
@@ -14,9 +14,9 @@
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
+constexpr int kDropRollRange = 99;        // drop rolls are r(0, this)
 constexpr float kPulseRate = 4.0f;        // rad/s
-constexpr float kGoneBelowY = 620.0f;     // px, 20 below the bottom edge
+constexpr float kGoneBelowY = 620.0f;     // px, once wholly below the bottom edge
 constexpr float kPickupRadius = 39.0f;    // px
 constexpr float kBaseRadius = 14.0f;      // px
 constexpr float kPulseAmplitude = 1.5f;   // px
@@ -49,7 +49,7 @@ PowerUpPool powerUps{};
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// The shield gains its points, at most up to its maximum.
+// The shield gains its points, up to its maximum.
 void CollectShield(Player *player) {
     player->shield += kShieldGain;
     if (player->shield > kShieldMax) player->shield = kShieldMax;

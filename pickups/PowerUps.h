@@ -37,9 +37,9 @@ struct PowerUpLevels {
 struct PowerUpKind {
     int dropRollMax;   // drops when GetRandomValue(0, 99) is at most this
     float fallSpeed;   // px/s
-    Color outer;       // circle of radius r + 3
-    Color middle;      // circle of radius r
-    Color inner;       // circle of radius r - 3
+    Color outer;       // the outer ring
+    Color middle;      // the disc
+    Color inner;       // the core
     const char *label;
     void (*collectSound)();  // every pickup collected, also one at the top level
     PowerUpLevels levels;    // none for the shield, which adds to the ship's points
@@ -72,7 +72,7 @@ extern const std::array<PowerUpOperations, POWERUP_KIND_COUNT> kPowerUpOperation
 //----------------------------------------------------------------------------------
 // Module functions: the falling pickup, shared by the three kinds
 //----------------------------------------------------------------------------------
-// Every slot inactive with position and phase 0.
+// Every slot free, position and phase cleared.
 void PowerUps_ClearPool(PowerUpPool &pool);
 // Rolls the kind's drop chance; on a drop, a pickup in the lowest free slot.
 void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y);
@@ -97,11 +97,11 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
 void PowerUps_Init();
 // Clears the shield pickups, for a new round.
 void PowerUps_Reset();
-// Rolls 3 in 100 for a shield power-up at (x, y).
+// Rolls the shield's drop chance for a power-up at (x, y).
 void PowerUps_SpawnShield(float x, float y);
 // The shield pickups fall and pulse.
 void PowerUps_Update(float dt);
-// Each shield pickup the ship touches adds 5 shield points, up to the maximum.
+// Each shield pickup the ship touches adds shield points, up to the maximum.
 void PowerUps_CheckPlayerCollision(Player *player);
 // Draws the blue "S" pickups.
 void PowerUps_Draw();

@@ -1,4 +1,4 @@
-// Weapon power-up and the weapon level: the level (1 to 6) is the number of
+// Weapon power-up and the weapon level: the level is the number of
 // shots per volley; a purple "W" disc that some destroyed saucers leave
 // raises it by one, and hits on the ship may lower it.
 #include "pickups/PowerUps2.h"

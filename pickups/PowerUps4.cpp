@@ -1,5 +1,5 @@
 // Rocket power-up, rocket level and side rockets: every destroyed gunship
-// leaves an "R" disc that raises the rocket level (0 to 4); at level n every
+// leaves an "R" disc that raises the rocket level; at level n every
 // volley also launches n pairs of rockets flying straight left and right,
 // each used up on the first enemy it touches.
 #include "pickups/PowerUps4.h"
@@ -85,7 +85,7 @@ void PowerUps4_Reset() {
 // Every gunship leaves one while a slot is free.
 void PowerUps4_SpawnRocket(float x, float y) { PowerUps_DropAtLevel(powerUps4, kRocketKind, rocketLevel, x, y); }
 
-// n pairs stacked 12 px apart and centred on y; in each pair left goes first.
+// n pairs stacked and centred on y; in each pair left goes first.
 void PowerUps4_FireRockets(float x, float y) {
     const int n = rocketLevel > kMaxRocketLevel ? kMaxRocketLevel : rocketLevel;
     for (int i = 0; i < n; i++) {
@@ -110,7 +110,7 @@ void PowerUps4_Update(float dt) {
 
 void PowerUps4_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps4, kRocketKind, player, CollectRocket); }
 
-// The lowest rocket within the target's radius + 8 is used up.
+// The lowest rocket that reaches the target is used up: its nose reaches a little past the radius.
 int PowerUps4_CheckRocketCollision(float x, float y, float radius) {
     for (Rocket &r : rockets) {
         if (r.active && CirclesTouch(r.x, r.y, x, y, radius + kHitReach)) {

@@ -123,7 +123,7 @@ void Coins_Init() {
     LoadCoinFrames();
 }
 
-// The lowest free slot; dropped when all 64 are in use.
+// The lowest free slot; dropped when all are in use.
 void Coins_Spawn(float x, float y) {
     const int slot = FirstFreeSlot(coins);
     if (slot < 0) return;

@@ -22,7 +22,7 @@ constexpr float kRechargeRate = 0.3f;        // points/s
 constexpr float kHitCooldown = 0.08f;        // s of invulnerability after a hit
 constexpr int kWarningLevel = 11;            // the warning sounds at or below this
 constexpr int kLossRollRange = 99;           // the roll is r(0, 99)...
-constexpr int kLossRollMax = 11;             // ...at most this: 12 in 100
+constexpr int kLossRollMax = 11;             // ...at most this
 constexpr float kMinX = 25.0f, kMaxX = 775.0f;  // px
 constexpr float kMinY = 60.0f, kMaxY = 555.0f;  // px
 constexpr int kImageOffsetX = 23;            // px left of the centre
@@ -152,7 +152,7 @@ void Player_Update(Player *player, float dt) {
     } else {
         shieldRechargeAccumulator = 0.0f;
     }
-    // NOTE: the warning is armed again only once the shield is back above 11.
+    // NOTE: the warning is armed again only once the shield is back above its level.
     if (player->shield > kWarningLevel) attentionWarningPlayed = false;
 
     const bool left = Player_ControlHeld(KEY_LEFT, GAMEPAD_BUTTON_LEFT_FACE_LEFT);
