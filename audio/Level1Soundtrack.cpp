@@ -26,12 +26,12 @@ constexpr int kStreamChannels = 1;
 
 // One block fills one half of the stream's double buffer.
 constexpr int kBlockFrames = 4096;
-constexpr float kBlockSeconds = static_cast<float>(kBlockFrames) / kStreamSampleRateF;  // 0.18575963 s
+constexpr float kBlockSeconds = static_cast<float>(kBlockFrames) / kStreamSampleRateF;
 
 constexpr float kSongEndSeconds = 180.0f;     // then silent blocks...
 constexpr float kSilenceEndSeconds = 184.0f;  // ...until here, then the song again
 constexpr float kMasterGain = 0.3f;           // stream volume at full soundtrack level
-constexpr float kSampleLimit = 0.85f;         // the mix is clamped to ±0.85
+constexpr float kSampleLimit = 0.85f;         // the mix is clamped to this either way, short of clipping
 
 // Note frequencies: 440 Hz at note 69, twelve notes an octave.
 constexpr int kConcertNote = 69;
@@ -192,7 +192,7 @@ float SnareTerm(float t) {
     return 0.0f;
 }
 
-// The song's value at song time t (0 or more), within ±0.85.
+// The song's value at song time t (0 or more), within the sample limit.
 float GenerateSample(float t) {
     float sum = 0.0f;
     float local = 0.0f, leadLocal = 0.0f;
@@ -207,7 +207,7 @@ float GenerateSample(float t) {
     return std::clamp(sum, -kSampleLimit, kSampleLimit);
 }
 
-// Stream volume for a soundtrack level: 0 below 0, else min(level, 1) · 0.3.
+// Stream volume for a soundtrack level: silent below 0, full gain from 1 on.
 float VolumeForLevel(float level) { return level < 0.0f ? 0.0f : std::min(level, 1.0f) * kMasterGain; }
 
 // Hands the stream one block of samples and advances the song by it.

@@ -57,7 +57,7 @@ void FillEnemyPools() {
     for (size_t i = 0; i < enemy4Bullets.size(); i++) {
         enemy4Bullets[i] = Enemy4Bullet{20.0f * i, 410.0f, 1.0f, 0.0f, 0.0f, 2.8f, 0.0f, true};
     }
-    spawnTimer = spawnTimer2 = spawnTimer3 = spawnTimer4 = kDue;
+    fighterRound.spawnTimer = saucerRound.spawnTimer = cruiserRound.spawnTimer = gunshipRound.spawnTimer = kDue;
 }
 
 void BM_EnemiesWorstFrame(benchmark::State &state) {
@@ -98,7 +98,7 @@ void BM_EnemiesWorstFrame(benchmark::State &state) {
         enemy3Bullets = orbs;
         enemies4 = gunships;
         enemy4Bullets = bolts;
-        spawnTimer = spawnTimer2 = spawnTimer3 = spawnTimer4 = kDue;
+        fighterRound.spawnTimer = saucerRound.spawnTimer = cruiserRound.spawnTimer = gunshipRound.spawnTimer = kDue;
         fake::ClearRandomCalls();
 
         Enemies_Update(kFrameTime, &ship);

@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include "enemy_kinds/EnemyRules.h"
-#include "pickups/PowerUps.h"
-#include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -18,13 +16,9 @@ namespace {
 
 constexpr const EnemyKind &kFighter = kEnemyKinds[kFighterRow];
 
-constexpr float kFirstFormationDelay = 0.5f;  // s after Enemies_Init
-constexpr float kFormationDelayBase = 2.0f;   // s, plus r(0, 20) tenths
-constexpr int kFormationDelayTenths = 20;
-
-constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus r(0, 45)
+constexpr float kFighterMinSpeed = 70.0f;  // px/s, plus up to kFighterSpeedSpread
 constexpr int kFighterSpeedSpread = 45;
-constexpr int kFighterShooterChance = 34;  // r(0, 100) <= 34
+constexpr int kFighterShooterChance = 34;  // r(0, 100) at most this: about one in three
 constexpr float kFighterFlapRate = 8.0f;   // rad/s of `phase`
 
 constexpr ShotLook kFighterShotLook = {8.0f, 6.0f, 2.0f, ORANGE, RED, YELLOW};
@@ -59,13 +53,13 @@ struct Formation {
     FighterPlace (*place)(int i);
 };
 
-constexpr int kChevronPoint = 21 / 2;  // the chevron's point, fighter 10
+constexpr int kChevronPoint = 21 / 2;  // the middle fighter of the chevron
 
 // Formation catalogue, by `formationType`.
 constexpr std::array<Formation, 4> kFormations = {{
     // A line rising slightly to the right.
     {33, [](int i) { return FighterPlace{130.0f + 135.0f * i, -40.0f - 4.0f * i}; }},
-    // A chevron pointing down, its point at x 400.
+    // A chevron pointing down, its point on the middle of the field.
     {21, [](int i) {
          return FighterPlace{400.0f + 75.0f * (i - kChevronPoint), -40.0f - 45.0f * std::abs(i - kChevronPoint)};
      }},
@@ -81,8 +75,7 @@ constexpr std::array<Formation, 4> kFormations = {{
 std::array<Enemy, kFighter.poolSize> enemies{};
 std::array<EnemyBullet, kFighter.shotPoolSize> enemyBullets{};
 int formationType = 0;
-float spawnTimer = kFirstFormationDelay;
-int score = 0;
+KindRound fighterRound{};
 
 //----------------------------------------------------------------------------------
 // Internal functions
@@ -111,50 +104,35 @@ void SpawnNextFormation() {
     }
 }
 
-// Explosion, sound, points and the chances of a coin and a shield power-up.
-void FighterDestroyed(const Enemy &fighter) {
-    ExplodeAndScore(fighter.x, fighter.y, score, kFighter);
-    DropCoin(kFighter, fighter.x, fighter.y);
-    PowerUps_SpawnShield(fighter.x, fighter.y);
-}
-
 }  // namespace
 
 //----------------------------------------------------------------------------------
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first formation comes 0.5 s into the round.
+// Empties both pools; the catalogue starts again, with its second formation first.
 void Enemies_Init() {
-    ClearPools(enemies, enemyBullets);
-    spawnTimer = kFirstFormationDelay;
-    score = 0;
+    StartKindRound(kFighter, enemies, enemyBullets, fighterRound);
     formationType = 0;
 }
 
 // Spawning, the fighters' flight and fire, then their shots.
 void Enemies_Update(float dt, Player *player) {
-    RunFormationTimer(Progression_IsEnemy1Active(), spawnTimer, dt, kFormationDelayBase, kFormationDelayTenths,
-                      SpawnNextFormation);
-
-    for (Enemy &fighter : enemies) {
-        if (!fighter.active) continue;
-        fighter.x += fighter.vx * dt;
-        fighter.y += fighter.vy * dt;
-        fighter.phase += kFighterFlapRate * dt;
-        RunFireTimer(fighter.canShoot, fighter.fireTimer, dt, *player, kFighter, [&] {
-            FireEnemyBullet(enemyBullets, fighter.x, fighter.y, *player, kFighter.shotSpeed);
-        });
-        if (fighter.y > kFighter.exitY) fighter.active = false;
-    }
-
-    UpdateEnemyBullets(enemyBullets, dt, player, kFighter.shot);
+    const auto fly = [](Enemy &fighter, float step) {
+        fighter.x += fighter.vx * step;
+        fighter.y += fighter.vy * step;
+        fighter.phase += kFighterFlapRate * step;
+    };
+    const auto fire = [](const Enemy &fighter, Player *target) {
+        FireEnemyBullet(enemyBullets, fighter.x, fighter.y, *target, kFighter.shotSpeed);
+    };
+    UpdateKind(kFighter, kFighter.gateOpen(), fighterRound, enemies, enemyBullets, dt, player,
+               SpawnNextFormation, fly, fire, FlyStraight{});
 }
 
 // The player's bullets, then the rockets, against the fighters.
 void Enemies_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies, bullets, kFighter, NoReaction{}, FighterDestroyed);
-    RocketHitPass(enemies, kFighter, NoReaction{}, FighterDestroyed);
+    KindCollisions(enemies, bullets, kFighter, fighterRound.score);
 }
 
 // Fighters ramming the ship.
@@ -181,11 +159,11 @@ void Enemies_Draw() {
     }
 }
 
-int Enemies_GetScore() { return score; }
+int Enemies_GetScore() { return fighterRound.score; }
 
-void Enemies_ResetScore() { score = 0; }
+void Enemies_ResetScore() { fighterRound.score = 0; }
 
 // Offered for completeness: the update spawns formations by itself.
 void Enemies_SpawnFormation() {
-    if (Progression_IsEnemy1Active()) SpawnNextFormation();
+    if (kFighter.gateOpen()) SpawnNextFormation();
 }

@@ -25,7 +25,7 @@ void Enemies_CheckPlayerCollision(Player *player);
 void Enemies_Draw();
 // Points earned by destroying fighters in this round.
 int Enemies_GetScore();
-// Sets the fighters' points to 0.
+// Clears the fighters' points, for a new round.
 void Enemies_ResetScore();
 // Spawns the next formation while the fighters' gate is open; the update spawns
 // formations by itself. Not called by the game.

@@ -8,8 +8,6 @@
 #include <cmath>
 
 #include "enemy_kinds/EnemyRules.h"
-#include "pickups/PowerUps2.h"
-#include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -18,9 +16,6 @@ namespace {
 
 constexpr const EnemyKind &kSaucer = kEnemyKinds[kSaucerRow];
 
-constexpr float kFirstWaveDelay = 5.0f;  // s after Enemies2_Init
-constexpr float kWaveDelayBase = 5.0f;   // s, plus r(0, 40) tenths
-constexpr int kWaveDelayTenths = 40;
 constexpr int kWaveMinSize = 4;
 constexpr int kWaveMaxSize = 9;
 constexpr float kWaveLeftX = 90.0f;   // px, centre line of the first saucer
@@ -99,14 +94,13 @@ constexpr std::array<float (*)(const Enemy2 &), 5> kPathOffsets = {{
 std::array<Enemy2, kSaucer.poolSize> enemies2{};
 std::array<EnemyBullet, kSaucer.shotPoolSize> enemy2Bullets{};
 int formationType2 = 0;
-float spawnTimer2 = kFirstWaveDelay;
-int score2 = 0;
+KindRound saucerRound{};
 
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// A wave on the next path, spread evenly from x 90 to 710; saucers that find
+// A wave on the next path, spread evenly across the width; saucers that find
 // no free slot are dropped.
 void SpawnNextWave() {
     formationType2 += 1;
@@ -137,52 +131,38 @@ void SpawnNextWave() {
     }
 }
 
-// Explosion, sound, points and the chances of a coin and a weapon power-up.
-void SaucerDestroyed(const Enemy2 &saucer) {
-    ExplodeAndScore(saucer.x, saucer.y, score2, kSaucer);
-    DropCoin(kSaucer, saucer.x, saucer.y);
-    PowerUps2_SpawnWeapon(saucer.x, saucer.y);
-}
-
 }  // namespace
 
 //----------------------------------------------------------------------------------
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first wave comes 5 s into the round and takes path 1.
+// Empties both pools; the first wave takes the second path.
 void Enemies2_Init() {
-    ClearPools(enemies2, enemy2Bullets);
-    spawnTimer2 = kFirstWaveDelay;
+    StartKindRound(kSaucer, enemies2, enemy2Bullets, saucerRound);
     formationType2 = 0;
-    score2 = 0;
 }
 
 // Spawning, the saucers' sweep and fire, then their shots.
 void Enemies2_Update(float dt, Player *player) {
-    RunFormationTimer(Progression_IsEnemy2Active(), spawnTimer2, dt, kWaveDelayBase, kWaveDelayTenths, SpawnNextWave);
-
-    for (Enemy2 &saucer : enemies2) {
-        if (!saucer.active) continue;
-        saucer.y += saucer.speed * dt;
-        saucer.time += dt;
+    const auto fly = [](Enemy2 &saucer, float step) {
+        saucer.y += saucer.speed * step;
+        saucer.time += step;
         const float offset = kPathOffsets[saucer.path](saucer);
         const float wobble = saucer.wobbleAmp * std::sin(saucer.wobbleFreq * saucer.time + saucer.wobblePhase);
         saucer.x = std::clamp(saucer.baseX + offset + wobble, kSaucerMinX, kSaucerMaxX);
-        saucer.animPhase += kSaucerPulseRate * dt;
-        RunFireTimer(saucer.canShoot, saucer.fireTimer, dt, *player, kSaucer, [&] {
-            FireEnemyBullet(enemy2Bullets, saucer.x, saucer.y, *player, kSaucer.shotSpeed);
-        });
-        if (saucer.y > kSaucer.exitY) saucer.active = false;
-    }
-
-    UpdateEnemyBullets(enemy2Bullets, dt, player, kSaucer.shot);
+        saucer.animPhase += kSaucerPulseRate * step;
+    };
+    const auto fire = [](const Enemy2 &saucer, Player *target) {
+        FireEnemyBullet(enemy2Bullets, saucer.x, saucer.y, *target, kSaucer.shotSpeed);
+    };
+    UpdateKind(kSaucer, kSaucer.gateOpen(), saucerRound, enemies2, enemy2Bullets, dt, player,
+               SpawnNextWave, fly, fire, FlyStraight{});
 }
 
 // The player's bullets, then the rockets, against the saucers.
 void Enemies2_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies2, bullets, kSaucer, NoReaction{}, SaucerDestroyed);
-    RocketHitPass(enemies2, kSaucer, NoReaction{}, SaucerDestroyed);
+    KindCollisions(enemies2, bullets, kSaucer, saucerRound.score);
 }
 
 // Saucers ramming the ship.
@@ -213,11 +193,11 @@ void Enemies2_Draw() {
     }
 }
 
-int Enemies2_GetScore() { return score2; }
+int Enemies2_GetScore() { return saucerRound.score; }
 
-void Enemies2_ResetScore() { score2 = 0; }
+void Enemies2_ResetScore() { saucerRound.score = 0; }
 
 // Offered for completeness: the update spawns waves by itself.
 void Enemies2_SpawnFormation() {
-    if (Progression_IsEnemy2Active()) SpawnNextWave();
+    if (kSaucer.gateOpen()) SpawnNextWave();
 }

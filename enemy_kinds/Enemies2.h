@@ -3,7 +3,7 @@
 
 #include "enemy_kinds/Enemies.h"
 
-// Clears the saucers and their shots; the first wave comes 5 s into the round.
+// Clears the saucers and their shots; the first wave comes after its row's first delay.
 void Enemies2_Init();
 // Spawns waves while the saucers' gate is open, sweeps and fires the saucers, moves their shots.
 void Enemies2_Update(float dt, Player *player);
@@ -15,7 +15,7 @@ void Enemies2_CheckPlayerCollision(Player *player);
 void Enemies2_Draw();
 // Points earned by destroying saucers in this round.
 int Enemies2_GetScore();
-// Sets the saucers' points to 0.
+// Clears the saucers' points, for a new round.
 void Enemies2_ResetScore();
 // Spawns the next wave while the saucers' gate is open; the update spawns waves
 // by itself. Not called by the game.

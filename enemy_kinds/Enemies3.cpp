@@ -1,14 +1,12 @@
 // The heavy cruiser: one armoured cruiser at a time sinks slowly through the
 // screen with a gentle sway and fires spinning energy orbs at the ship. Every
-// bullet hit rings; 32 bring it down for 500 points and a coin.
+// bullet hit rings; it takes many to bring it down, and it always leaves a coin.
 #include "enemy_kinds/Enemies3.h"
 
 #include <array>
 #include <cmath>
 
-#include "audio/Sounds.h"
 #include "enemy_kinds/EnemyRules.h"
-#include "scene/Szene01_Progression_02.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -17,9 +15,7 @@ namespace {
 
 constexpr const EnemyKind &kCruiser = kEnemyKinds[kCruiserRow];
 
-constexpr float kFirstCruiserCheck = 1.5f;   // s after Enemies3_Init
-constexpr float kCruiserCheckPeriod = 8.0f;  // s between spawn checks
-constexpr int kCruiserMinX = 100;            // px, r(100, 700)
+constexpr int kCruiserMinX = 100;            // px, the centre line drawn between these
 constexpr int kCruiserMaxX = 700;
 constexpr float kCruiserStartY = -60.0f;  // px
 constexpr float kCruiserSpeed = 65.0f;    // px/s, downwards
@@ -76,8 +72,7 @@ struct Enemy3Bullet {
 //----------------------------------------------------------------------------------
 std::array<Enemy3, kCruiser.poolSize> enemies3{};
 std::array<Enemy3Bullet, kCruiser.shotPoolSize> enemy3Bullets{};
-float spawnTimer3 = kFirstCruiserCheck;
-int score3 = 0;
+KindRound cruiserRound{};
 
 //----------------------------------------------------------------------------------
 // Internal functions
@@ -101,7 +96,7 @@ void SpawnCruiser() {
     cruiser.animPhase = RandomPhase();
 }
 
-// One orb aimed from the cruiser's centre, launched 12 px below it.
+// One orb aimed from the cruiser's centre, launched below it, from its gun.
 void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
     const AimedShot shot = AimAtShip(enemy3Bullets, cruiser.x, cruiser.y, player);
     if (shot.slot < 0) return;
@@ -110,55 +105,37 @@ void FireOrbAt(const Enemy3 &cruiser, const Player &player) {
                                 RandomPhase(), true};
 }
 
-void CruiserHitByBullet(const Enemy3 &) { Sounds_PlayEnemy3Hit(); }
-
-// Explosion, sound, points and a coin.
-void CruiserDestroyed(const Enemy3 &cruiser) {
-    ExplodeAndScore(cruiser.x, cruiser.y, score3, kCruiser);
-    DropCoin(kCruiser, cruiser.x, cruiser.y);
-}
-
 }  // namespace
 
 //----------------------------------------------------------------------------------
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first spawn check comes 1.5 s into the round.
+// Empties both pools and starts the cruiser's round.
 void Enemies3_Init() {
-    ClearPools(enemies3, enemy3Bullets);
-    spawnTimer3 = kFirstCruiserCheck;
-    score3 = 0;
+    StartKindRound(kCruiser, enemies3, enemy3Bullets, cruiserRound);
 }
 
 // The spawn check, the cruiser's descent, sway and fire, then the orbs.
 void Enemies3_Update(float dt, Player *player) {
-    spawnTimer3 -= dt;
-    // NOTE: only a check re-arms the timer, so an opening gate checks at once.
-    if (Progression_IsEnemy3Active()) RunSpawnCheck(enemies3, spawnTimer3, kCruiserCheckPeriod, SpawnCruiser);
-
-    for (Enemy3 &cruiser : enemies3) {
-        if (!cruiser.active) continue;
-        cruiser.time += dt;
-        cruiser.y += cruiser.vy * dt;
+    const auto fly = [](Enemy3 &cruiser, float step) {
+        cruiser.time += step;
+        cruiser.y += cruiser.vy * step;
         cruiser.x = cruiser.baseX + kCruiserSwayAmp * std::sin(kCruiserSwayFreq * cruiser.time + cruiser.wobblePhase);
-        cruiser.animPhase += kCruiserPulseRate * dt;
-        RunFireTimer(cruiser.canShoot, cruiser.fireTimer, dt, *player, kCruiser, [&] { FireOrbAt(cruiser, *player); });
-        if (cruiser.y > kCruiser.exitY) cruiser.active = false;
-    }
-
-    UpdateShots(enemy3Bullets, dt, player, kCruiser.shot, [](Enemy3Bullet &orb, float step) {
-        orb.x += orb.vx * step;
-        orb.y += orb.vy * step;
+        cruiser.animPhase += kCruiserPulseRate * step;
+    };
+    const auto fire = [](const Enemy3 &cruiser, Player *target) { FireOrbAt(cruiser, *target); };
+    const auto spinningOrb = [](Enemy3Bullet &orb, float step) {
         orb.spin += kOrbSpinRate * step;
-        return false;
-    });
+        return FlyStraight{}(orb, step);
+    };
+    UpdateKind(kCruiser, kCruiser.gateOpen(), cruiserRound, enemies3, enemy3Bullets, dt, player,
+               SpawnCruiser, fly, fire, spinningOrb);
 }
 
 // The player's bullets (each one rings), then the rockets (silent), against the cruiser.
 void Enemies3_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies3, bullets, kCruiser, CruiserHitByBullet, CruiserDestroyed);
-    RocketHitPass(enemies3, kCruiser, NoReaction{}, CruiserDestroyed);
+    KindCollisions(enemies3, bullets, kCruiser, cruiserRound.score);
 }
 
 // The cruiser ramming the ship.
@@ -200,6 +177,6 @@ void Enemies3_Draw() {
     }
 }
 
-int Enemies3_GetScore() { return score3; }
+int Enemies3_GetScore() { return cruiserRound.score; }
 
-void Enemies3_ResetScore() { score3 = 0; }
+void Enemies3_ResetScore() { cruiserRound.score = 0; }

@@ -4,7 +4,7 @@
 #include "ship/player.h"
 #include "ship/weapons.h"
 
-// Clears the cruisers and their orbs; the first spawn check comes 1.5 s into the round.
+// Clears the cruisers and their orbs; the first spawn check comes after its row's first delay.
 void Enemies3_Init();
 // Spawn checks while the cruiser's gate is open, its descent, sway and fire, then the orbs.
 void Enemies3_Update(float dt, Player *player);
@@ -16,5 +16,5 @@ void Enemies3_CheckPlayerCollision(Player *player);
 void Enemies3_Draw();
 // Points earned by destroying cruisers in this round.
 int Enemies3_GetScore();
-// Sets the cruisers' points to 0.
+// Clears the cruisers' points, for a new round.
 void Enemies3_ResetScore();

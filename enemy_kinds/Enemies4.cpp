@@ -7,10 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "audio/Sounds.h"
 #include "enemy_kinds/EnemyRules.h"
-#include "pickups/PowerUps4.h"
-#include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -19,16 +16,12 @@ namespace {
 
 constexpr const EnemyKind &kGunship = kEnemyKinds[kGunshipRow];
 
-constexpr float kFirstGunshipCheck = 1.8f;   // s of open gate after Enemies4_Init
-constexpr float kGunshipCheckPeriod = 9.0f;  // s between spawn checks
 constexpr float kGunshipSpeed = 69.0f;       // px/s along its course
-constexpr int kTurnRateMin = 60;   // hundredths of rad/s, r(60, 120)
+constexpr int kTurnRateMin = 60;   // hundredths of rad/s, drawn between these
 constexpr int kTurnRateMax = 120;
 constexpr float kSwaySpeed = 8.0f;     // px/s, greatest rocking across the course
 constexpr float kSwayFreq = 1.7f;      // rad/s
 constexpr float kGunshipPulseRate = 5.0f;       // rad/s of `animPhase`
-constexpr float kGunshipExitLeft = -140.0f;
-constexpr float kGunshipExitRight = 940.0f;
 
 constexpr float kBoltLife = 2.8f;     // s
 constexpr float kBoltSpinRate = 18.0f;  // rad/s
@@ -111,7 +104,7 @@ struct GunshipEntry {
     float dirY;
 };
 
-// Entries, by side r(0, 2).
+// The ways in, one drawn at random for each gunship.
 constexpr std::array<GunshipEntry, 3> kGunshipEntries = {{
     {EntryAxis::X, 80, 720, -80.0f, 0.0f, 1.0f},     // from above
     {EntryAxis::Y, -80, 20, -80.0f, 0.48f, 0.88f},   // from the upper left
@@ -123,8 +116,7 @@ constexpr std::array<GunshipEntry, 3> kGunshipEntries = {{
 //----------------------------------------------------------------------------------
 std::array<Enemy4, kGunship.poolSize> enemies4{};
 std::array<Enemy4Bullet, kGunship.shotPoolSize> enemy4Bullets{};
-float spawnTimer4 = kFirstGunshipCheck;
-int score4 = 0;
+KindRound gunshipRound{};
 
 //----------------------------------------------------------------------------------
 // Internal functions
@@ -200,17 +192,6 @@ void GunshipFly(Enemy4 &gunship, float dt) {
     gunship.animPhase += kGunshipPulseRate * dt;
 }
 
-void GunshipHit(const Enemy4 &) { Sounds_PlayEnemy4Hit(); }
-
-// The rocket power-up, the burst and its sound, points and a coin.
-void GunshipDestroyed(const Enemy4 &gunship) {
-    PowerUps4_SpawnRocket(gunship.x, gunship.y);
-    Effects_SpawnEnemy4Explosion(gunship.x, gunship.y);
-    Sounds_PlayEnemy4Explosion();
-    score4 += kGunship.points;
-    DropCoin(kGunship, gunship.x, gunship.y);
-}
-
 // A bolt: two glowing lines along its course and a spark flickering across it.
 void DrawBolt(const Enemy4Bullet &bolt) {
     const float a = std::atan2(bolt.dirY, bolt.dirX);
@@ -256,45 +237,27 @@ void DrawGunship(const Enemy4 &gunship) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Empties both pools; the first spawn check comes after 1.8 s of open gate.
+// Empties both pools and starts the gunship's round.
 void Enemies4_Init() {
-    ClearPools(enemies4, enemy4Bullets);
-    spawnTimer4 = kFirstGunshipCheck;
-    score4 = 0;
+    StartKindRound(kGunship, enemies4, enemy4Bullets, gunshipRound);
 }
 
 // The drone, the bolts, and, only while the gate is open, spawning and flight.
 void Enemies4_Update(float dt, Player *player, bool gateOpen) {
-    Sounds_UpdateEnemy4(AnyActive(enemies4));
-
-    UpdateShots(enemy4Bullets, dt, player, kGunship.shot, [](Enemy4Bullet &bolt, float step) {
+    const auto boltWithLife = [](Enemy4Bullet &bolt, float step) {
         bolt.x += bolt.dirX * bolt.speed * step;
         bolt.y += bolt.dirY * bolt.speed * step;
         bolt.life -= step;
         bolt.spin += kBoltSpinRate * step;
         return bolt.life <= 0.0f;
-    });
-
-    // NOTE: a closed gate freezes the gunships in place; they can still be hit and ram.
-    if (!gateOpen) return;
-
-    spawnTimer4 -= dt;
-    RunSpawnCheck(enemies4, spawnTimer4, kGunshipCheckPeriod, SpawnGunship);
-
-    for (Enemy4 &gunship : enemies4) {
-        if (!gunship.active) continue;
-        GunshipFly(gunship, dt);
-        RunFireTimer(gunship.canShoot, gunship.fireTimer, dt, *player, kGunship, [&] { FireVolley(gunship, player); });
-        if (gunship.y > kGunship.exitY || gunship.x < kGunshipExitLeft || gunship.x > kGunshipExitRight) {
-            gunship.active = false;
-        }
-    }
+    };
+    UpdateKind(kGunship, gateOpen, gunshipRound, enemies4, enemy4Bullets, dt, player,
+               SpawnGunship, GunshipFly, FireVolley, boltWithLife);
 }
 
 // The player's bullets, then the rockets; every hit rings.
 void Enemies4_CheckCollisions(Bullet *bullets) {
-    BulletHitPass(enemies4, bullets, kGunship, GunshipHit, GunshipDestroyed);
-    RocketHitPass(enemies4, kGunship, GunshipHit, GunshipDestroyed);
+    KindCollisions(enemies4, bullets, kGunship, gunshipRound.score);
 }
 
 // The gunship ramming the ship.
@@ -312,6 +275,6 @@ void Enemies4_Draw() {
     }
 }
 
-int Enemies4_GetScore() { return score4; }
+int Enemies4_GetScore() { return gunshipRound.score; }
 
-void Enemies4_ResetScore() { score4 = 0; }
+void Enemies4_ResetScore() { gunshipRound.score = 0; }

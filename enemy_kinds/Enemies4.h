@@ -4,7 +4,7 @@
 #include "ship/player.h"
 #include "ship/weapons.h"
 
-// Clears the gunships and their bolts; the first spawn check comes after 1.8 s of open gate.
+// Clears the gunships and their bolts; the first spawn check comes after its row's first delay of open gate.
 void Enemies4_Init();
 // Keeps the drone sounding and moves the bolts; while `gateOpen` (the kind's
 // progression gate) also spawns, flies and fires the gunship, else it stands frozen.
@@ -17,5 +17,5 @@ void Enemies4_CheckPlayerCollision(Player *player);
 void Enemies4_Draw();
 // Points earned by destroying gunships in this round.
 int Enemies4_GetScore();
-// Sets the gunships' points to 0.
+// Clears the gunships' points, for a new round.
 void Enemies4_ResetScore();

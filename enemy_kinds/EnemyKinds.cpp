@@ -1,18 +1,18 @@
-// The operations of the enemy kinds, one row per kind: a new kind is a row
-// here, a row of numbers in kEnemyKinds and its score windows.
+// The operations of the enemy kinds, one row per kind, through which the shell
+// and the score reach every kind (docs/architecture.md says how a kind is added).
 #include "enemy_kinds/EnemyKinds.h"
 
 #include "enemy_kinds/Enemies.h"
 #include "enemy_kinds/Enemies2.h"
 #include "enemy_kinds/Enemies3.h"
 #include "enemy_kinds/Enemies4.h"
-#include "scene/Szene01_Progression_02.h"
+#include "enemy_kinds/EnemyRules.h"
 
 namespace {
 
-// The gunship is handed its gate, as the update reads it just before: while it
-// is closed the gunship stands frozen instead of leaving the field.
-void UpdateGunship(float dt, Player *player) { Enemies4_Update(dt, player, Progression_AreEnemies4Active()); }
+// The gunship's update takes its gate as a parameter, so that its tests can
+// freeze it; the game hands it the gate of its row.
+void UpdateGunship(float dt, Player *player) { Enemies4_Update(dt, player, kEnemyKinds[kGunshipRow].gateOpen()); }
 
 }  // namespace
 

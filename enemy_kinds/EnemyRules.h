@@ -1,20 +1,25 @@
-// The rules every enemy kind follows, written once: aimed shots, fire timers
-// that hold while the ship is down, enemy shots that strike the ship, the hit
-// pass of the player's bullets, the rocket pass and the contact pass. Each kind
-// passes in its row of `kEnemyKinds` and its own reactions.
+// The rules every enemy kind follows, written once, and the row of each kind
+// that they read: spawning, flight and fire on the kind's timers, shots that
+// strike the ship, the hit passes of bullets and rockets with the kind's hit
+// sound and death, and the contact pass. A kind's own file passes in only its
+// formations, flight, fire and drawing.
 #pragma once
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "audio/Sounds.h"
 #include "enemy_kinds/Enemies.h"
 #include "enemy_kinds/EnemyKinds.h"
+#include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "raylib.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "scene/Szene01_Progression_02.h"
+#include "common/circles.h"
+#include "common/rules.h"
 #include "ship/effects.h"
 #include "ship/player.h"
 #include "ship/weapons.h"
@@ -50,9 +55,44 @@ struct ShotRules {
     int damage;    // shield points
 };
 
-// Everything in which the four enemy kinds differ as plain numbers, one row per
-// kind: the shared passes below read these, each kind's file keeps only its
-// formations, paths and drawing.
+// How a kind comes in: in groups on a formation timer that also runs while
+// its gate is closed, or one at a time when none is left, checked on a period
+// that runs only while the gate is open.
+enum class SpawnRule { Formations, OneAtATime };
+
+// When a kind spawns: the first time after the round starts, then `period`
+// plus r(0, periodTenths) tenths of a second after each spawn or check.
+struct SpawnTiming {
+    SpawnRule rule;
+    float firstDelay;  // s
+    float period;      // s
+    int periodTenths;  // formations only
+};
+
+// What a hit sounds like: the kind's ring on a bullet, and on a rocket too
+// where `rocketsRing`. No sound: a silent hit.
+struct HitRule {
+    void (*sound)();
+    bool rocketsRing;
+};
+
+// What a destroyed enemy leaves: its explosion with its sound, and the
+// power-up it may drop (none: nothing). NOTE: `powerUpFirst` drops the power-up
+// before the explosion, which keeps the order of the random draws that a run
+// replays.
+struct DeathRule {
+    void (*explosion)(float x, float y);
+    void (*sound)();
+    void (*powerUp)(float x, float y);
+    bool powerUpFirst;
+};
+
+// No side of the field that frees an enemy.
+constexpr float kNoSideExit = std::numeric_limits<float>::infinity();
+
+// Everything in which the four enemy kinds differ, one row per kind: the
+// shared passes below read it, each kind's file keeps only its formations,
+// paths, shots and drawing.
 struct EnemyKind {
     int poolSize;         // enemies alive at once
     int shotPoolSize;     // their shots in flight at once
@@ -62,6 +102,8 @@ struct EnemyKind {
     float fireDelayBase;  // s
     float fireDelaySpan;  // s, in hundredths
     float exitY;          // px, freed once below this line
+    float exitLeft;       // px, freed once left of this line
+    float exitRight;      // px, freed once right of this line
     float shotSpeed;      // px/s
     ShotRules shot;
     float hitRadius;      // px, the player's bullets and rockets
@@ -69,18 +111,59 @@ struct EnemyKind {
     int contactDamage;    // shield points per ram
     int points;           // for destroying one
     int coinChance;       // r(1, 100) <= this drops a coin; 100: always, not rolled
+    SpawnTiming spawn;
+    bool (*gateOpen)();            // the kind's score windows
+    bool freezesWhileGateClosed;   // stands still (but can be hit and ram) instead of flying on
+    void (*presenceSound)(bool anyAlive);  // a sound held while one lives, told every update
+    HitRule hit;
+    DeathRule death;
 };
 
-// clang-format off
-// The numbers of the four kinds, one row each in EnemyKindIndex order.
+// The four kinds in EnemyKindIndex order.
 inline constexpr std::array<EnemyKind, kEnemyKindCount> kEnemyKinds = std::to_array<EnemyKind>({
-    // pool shots  hp tough roll   fire delay   exit y  shot px/s  shot margin, radius, damage  hit  contact dmg points coin
-    {40,   60,    2,  3,   14,    1.5f, 2.0f,  660.0f, 220.0f,    {20.0f, 31.0f, 2},          25.0f, 38.0f, 2, 100, 11},   // fighters
-    {30,   40,    4,  6,   19,    1.8f, 5.0f,  660.0f, 420.0f,    {20.0f, 30.5f, 2},          27.0f, 52.0f, 2, 100, 11},   // saucers
-    {6,    20,   32, 32,   -1,    1.4f, 1.6f,  670.0f, 330.0f,    {40.0f, 34.0f, 3},          52.0f, 77.0f, 3, 500, 100},  // cruiser
-    {4,    32,   65, 65,   -1,    1.1f, 1.3f,  720.0f, 260.0f,    {50.0f, 25.0f, 3},          68.0f, 93.0f, 4, 750, 100},  // gunship
+    {.poolSize = 40, .shotPoolSize = 60, .hp = 2, .toughHp = 3, .toughChance = 14,
+     .fireDelayBase = 1.5f, .fireDelaySpan = 2.0f,
+     .exitY = 660.0f, .exitLeft = -kNoSideExit, .exitRight = kNoSideExit,
+     .shotSpeed = 220.0f, .shot = {20.0f, 31.0f, 2},
+     .hitRadius = 25.0f, .contactRadius = 38.0f, .contactDamage = 2, .points = 100, .coinChance = 11,
+     .spawn = {SpawnRule::Formations, 0.5f, 2.0f, 20},
+     .gateOpen = Progression_IsEnemy1Active, .freezesWhileGateClosed = false, .presenceSound = nullptr,
+     .hit = {nullptr, false},
+     .death = {Effects_SpawnExplosion, Sounds_PlayExplosion, PowerUps_SpawnShield, false}},  // fighters
+    {.poolSize = 30, .shotPoolSize = 40, .hp = 4, .toughHp = 6, .toughChance = 19,
+     .fireDelayBase = 1.8f, .fireDelaySpan = 5.0f,
+     .exitY = 660.0f, .exitLeft = -kNoSideExit, .exitRight = kNoSideExit,
+     .shotSpeed = 420.0f, .shot = {20.0f, 30.5f, 2},
+     .hitRadius = 27.0f, .contactRadius = 52.0f, .contactDamage = 2, .points = 100, .coinChance = 11,
+     .spawn = {SpawnRule::Formations, 5.0f, 5.0f, 40},
+     .gateOpen = Progression_IsEnemy2Active, .freezesWhileGateClosed = false, .presenceSound = nullptr,
+     .hit = {nullptr, false},
+     .death = {Effects_SpawnExplosion, Sounds_PlayExplosion, PowerUps2_SpawnWeapon, false}},  // saucers
+    {.poolSize = 6, .shotPoolSize = 20, .hp = 32, .toughHp = 32, .toughChance = -1,
+     .fireDelayBase = 1.4f, .fireDelaySpan = 1.6f,
+     .exitY = 670.0f, .exitLeft = -kNoSideExit, .exitRight = kNoSideExit,
+     .shotSpeed = 330.0f, .shot = {40.0f, 34.0f, 3},
+     .hitRadius = 52.0f, .contactRadius = 77.0f, .contactDamage = 3, .points = 500, .coinChance = 100,
+     .spawn = {SpawnRule::OneAtATime, 1.5f, 8.0f, 0},
+     .gateOpen = Progression_IsEnemy3Active, .freezesWhileGateClosed = false, .presenceSound = nullptr,
+     .hit = {Sounds_PlayEnemy3Hit, false},
+     .death = {Effects_SpawnExplosion, Sounds_PlayExplosion, nullptr, false}},  // cruiser
+    {.poolSize = 4, .shotPoolSize = 32, .hp = 65, .toughHp = 65, .toughChance = -1,
+     .fireDelayBase = 1.1f, .fireDelaySpan = 1.3f,
+     .exitY = 720.0f, .exitLeft = -140.0f, .exitRight = 940.0f,
+     .shotSpeed = 260.0f, .shot = {50.0f, 25.0f, 3},
+     .hitRadius = 68.0f, .contactRadius = 93.0f, .contactDamage = 4, .points = 750, .coinChance = 100,
+     .spawn = {SpawnRule::OneAtATime, 1.8f, 9.0f, 0},
+     .gateOpen = Progression_AreEnemies4Active, .freezesWhileGateClosed = true, .presenceSound = Sounds_UpdateEnemy4,
+     .hit = {Sounds_PlayEnemy4Hit, true},
+     .death = {Effects_SpawnEnemy4Explosion, Sounds_PlayEnemy4Explosion, PowerUps4_SpawnRocket, true}},  // gunship
 });
-// clang-format on
+
+// What changes while a kind plays a round: its spawn timer and its points.
+struct KindRound {
+    float spawnTimer;  // s
+    int score;
+};
 
 //----------------------------------------------------------------------------------
 // Module functions: circle test
@@ -220,14 +303,63 @@ void UpdateShots(Pool &shots, float dt, Player *player, const ShotRules &rules, 
     }
 }
 
-// Moves and ends the shots of the fighters' and saucers' kind, which fly straight.
-template <typename Pool>
-void UpdateEnemyBullets(Pool &shots, float dt, Player *player, const ShotRules &rules) {
-    UpdateShots(shots, dt, player, rules, [](EnemyBullet &shot, float step) {
-        shot.x += shot.vx * step;
-        shot.y += shot.vy * step;
+// The flight of a shot that goes straight and lives until it leaves the field.
+struct FlyStraight {
+    template <typename Shot>
+    bool operator()(Shot &shot, float dt) const {
+        shot.x += shot.vx * dt;
+        shot.y += shot.vy * dt;
         return false;
-    });
+    }
+};
+
+// True once an enemy of `kind` has left the field below or, where the kind
+// has them, past a side.
+inline bool LeftField(const EnemyKind &kind, float x, float y) {
+    return y > kind.exitY || x < kind.exitLeft || x > kind.exitRight;
+}
+
+// The kind's spawn rule for one frame (see SpawnRule).
+template <typename Pool, typename Spawn>
+void RunSpawnRule(const EnemyKind &kind, bool gateOpen, const Pool &pool, float &spawnTimer, float dt, Spawn spawn) {
+    switch (kind.spawn.rule) {
+        case SpawnRule::Formations:
+            RunFormationTimer(gateOpen, spawnTimer, dt, kind.spawn.period, kind.spawn.periodTenths, spawn);
+            return;
+        case SpawnRule::OneAtATime:
+            spawnTimer -= dt;
+            // NOTE: only a check re-arms the timer, so an opening gate checks at once.
+            if (gateOpen) RunSpawnCheck(pool, spawnTimer, kind.spawn.period, spawn);
+            return;
+    }
+}
+
+// Empties a kind's pools and starts its round: the first spawn timer, no points.
+template <typename Enemies, typename Shots>
+void StartKindRound(const EnemyKind &kind, Enemies &enemies, Shots &shots, KindRound &round) {
+    ClearPools(enemies, shots);
+    round = {kind.spawn.firstDelay, 0};
+}
+
+// One frame of a kind: its presence sound, its spawn rule, every enemy's own
+// flight (`fly`) and fire (`fire`) on the kind's fire timer, freed once out of
+// the field, and its shots, moved by `advance`. A kind that freezes while its
+// gate is closed moves its shots first, since they fly on while it stands.
+template <typename Enemies, typename Shots, typename Spawn, typename Fly, typename Fire, typename Advance>
+void UpdateKind(const EnemyKind &kind, bool gateOpen, KindRound &round, Enemies &enemies, Shots &shots, float dt,
+                Player *player, Spawn spawn, Fly fly, Fire fire, Advance advance) {
+    if (kind.presenceSound != nullptr) kind.presenceSound(AnyActive(enemies));
+    if (kind.freezesWhileGateClosed) UpdateShots(shots, dt, player, kind.shot, advance);
+    if (gateOpen || !kind.freezesWhileGateClosed) {
+        RunSpawnRule(kind, gateOpen, enemies, round.spawnTimer, dt, spawn);
+        for (auto &enemy : enemies) {
+            if (!enemy.active) continue;
+            fly(enemy, dt);
+            RunFireTimer(enemy.canShoot, enemy.fireTimer, dt, *player, kind, [&] { fire(enemy, player); });
+            if (LeftField(kind, enemy.x, enemy.y)) enemy.active = false;
+        }
+    }
+    if (!kind.freezesWhileGateClosed) UpdateShots(shots, dt, player, kind.shot, advance);
 }
 
 //----------------------------------------------------------------------------------
@@ -285,23 +417,37 @@ void ContactPass(const Pool &enemies, Player *player, const EnemyKind &kind) {
     }
 }
 
-// The fireball and its sound where an enemy was destroyed, and its kind's points.
-inline void ExplodeAndScore(float x, float y, int &score, const EnemyKind &kind) {
-    Effects_SpawnExplosion(x, y);
-    Sounds_PlayExplosion();
-    score += kind.points;
-}
-
 // The coin a destroyed enemy of `kind` may leave at (x, y).
 inline void DropCoin(const EnemyKind &kind, float x, float y) {
     if (kind.coinChance >= 100 || RollAtMost(1, 100, kind.coinChance)) Coins_Spawn(x, y);
 }
 
-// A reaction that does nothing, for kinds without a sound on a hit.
-struct NoReaction {
-    template <typename Enemy>
-    void operator()(const Enemy &) const {}
-};
+// An enemy of `kind` destroyed at (x, y): its explosion and sound, its points,
+// its coin and its power-up, in the kind's order.
+inline void KindDestroyed(const EnemyKind &kind, float x, float y, int &score) {
+    const DeathRule &death = kind.death;
+    if (death.powerUp != nullptr && death.powerUpFirst) death.powerUp(x, y);
+    death.explosion(x, y);
+    death.sound();
+    score += kind.points;
+    DropCoin(kind, x, y);
+    if (death.powerUp != nullptr && !death.powerUpFirst) death.powerUp(x, y);
+}
+
+// The player's bullets, then the rockets, against a kind, each hit with the
+// kind's sound.
+template <typename Pool>
+void KindCollisions(Pool &enemies, Bullet *bullets, const EnemyKind &kind, int &score) {
+    const auto destroyed = [&](const auto &enemy) { KindDestroyed(kind, enemy.x, enemy.y, score); };
+    const auto bulletHit = [&](const auto &) {
+        if (kind.hit.sound != nullptr) kind.hit.sound();
+    };
+    const auto rocketHit = [&](const auto &) {
+        if (kind.hit.sound != nullptr && kind.hit.rocketsRing) kind.hit.sound();
+    };
+    BulletHitPass(enemies, bullets, kind, bulletHit, destroyed);
+    RocketHitPass(enemies, kind, rocketHit, destroyed);
+}
 
 //----------------------------------------------------------------------------------
 // Module functions: drawing

@@ -1,23 +1,22 @@
 // Shield power-up: a pulsing blue disc marked "S" that some destroyed
-// fighters leave; the ship's shield gains 5 points when it touches one. Also
+// fighters leave; the ship's shield gains points when it touches one. Also
 // the falling-pickup mechanics that the weapon and rocket power-ups share, and
 // the row of operations through which the game calls each of the three.
 #include "pickups/PowerUps.h"
 
 #include <cmath>
 
-#include "audio/Sounds.h"
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-constexpr int kDropRollRange = 99;        // drop rolls are GetRandomValue(0, 99)
+constexpr int kDropRollRange = 99;        // drop rolls are r(0, this)
 constexpr float kPulseRate = 4.0f;        // rad/s
-constexpr float kGoneBelowY = 620.0f;     // px, 20 below the bottom edge
+constexpr float kGoneBelowY = 620.0f;     // px, once wholly below the bottom edge
 constexpr float kPickupRadius = 39.0f;    // px
 constexpr float kBaseRadius = 14.0f;      // px
 constexpr float kPulseAmplitude = 1.5f;   // px
@@ -50,11 +49,10 @@ PowerUpPool powerUps{};
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// The shield gains 5 points, at most up to its maximum.
+// The shield gains its points, up to its maximum.
 void CollectShield(Player *player) {
     player->shield += kShieldGain;
     if (player->shield > kShieldMax) player->shield = kShieldMax;
-    Sounds_PlayShieldUp();
 }
 
 }  // namespace
@@ -72,6 +70,11 @@ void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y)
     pool[slot] = PowerUp{x, y, RandomPhase(), true};  // pickups pulse out of step
 }
 
+void PowerUps_DropAtLevel(PowerUpPool &pool, const PowerUpKind &kind, int level, float x, float y) {
+    if (kind.dropsBelowTopOnly && level >= kind.levels.top) return;
+    PowerUps_Drop(pool, kind, x, y);
+}
+
 void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt) {
     for (PowerUp &p : pool) {
         if (!p.active) continue;
@@ -81,13 +84,24 @@ void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt) {
     }
 }
 
-void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player *player)) {
+void PowerUps_Collect(PowerUpPool &pool, const PowerUpKind &kind, Player *player, void (*collect)(Player *player)) {
     if (player->destroyed) return;
     for (PowerUp &p : pool) {
         if (!p.active || !CirclesTouch(player->x, player->y, p.x, p.y, kPickupRadius)) continue;
         collect(player);
+        kind.collectSound();
         p.active = false;
     }
+}
+
+void PowerUps_RaiseLevel(const PowerUpKind &kind, int &level) {
+    if (level < kind.levels.top) level++;
+}
+
+int PowerUps_LimitLevel(const PowerUpKind &kind, int level) {
+    if (level > kind.levels.top) return kind.levels.top;
+    if (level < kind.levels.lowest) return kind.levels.lowest;
+    return level;
 }
 
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind) {
@@ -115,6 +129,6 @@ void PowerUps_SpawnShield(float x, float y) { PowerUps_Drop(powerUps, kShieldKin
 
 void PowerUps_Update(float dt) { PowerUps_Fall(powerUps, kShieldKind, dt); }
 
-void PowerUps_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps, player, CollectShield); }
+void PowerUps_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps, kShieldKind, player, CollectShield); }
 
 void PowerUps_Draw() { PowerUps_DrawPool(powerUps, kShieldKind); }

@@ -1,11 +1,12 @@
 // Shield power-up, and the falling pickup shared by the three power-up kinds:
 // each kind has its own pool and module, and differs from the others only in
-// its row of kPowerUpKinds and the effect of collecting it. The game calls the
-// three kinds through their rows of kPowerUpOperations.
+// its row of kPowerUpKinds and the effect of collecting it on the ship or its
+// level. The game calls the three kinds through their rows of kPowerUpOperations.
 #pragma once
 
 #include <array>
 
+#include "audio/Sounds.h"
 #include "raylib.h"
 #include "ship/player.h"
 
@@ -26,14 +27,23 @@ constexpr int kPowerUpPoolSize = 20;
 // The falling pickups of one kind.
 using PowerUpPool = std::array<PowerUp, kPowerUpPoolSize>;
 
+// The level a kind raises by one per pickup, from its lowest to its top.
+struct PowerUpLevels {
+    int lowest;
+    int top;
+};
+
 // What sets one kind of falling pickup apart.
 struct PowerUpKind {
     int dropRollMax;   // drops when GetRandomValue(0, 99) is at most this
     float fallSpeed;   // px/s
-    Color outer;       // circle of radius r + 3
-    Color middle;      // circle of radius r
-    Color inner;       // circle of radius r - 3
+    Color outer;       // the outer ring
+    Color middle;      // the disc
+    Color inner;       // the core
     const char *label;
+    void (*collectSound)();  // every pickup collected, also one at the top level
+    PowerUpLevels levels;    // none for the shield, which adds to the ship's points
+    bool dropsBelowTopOnly;  // at the top level nothing drops and no chance is rolled
 };
 
 // Rows of kPowerUpKinds and kPowerUpOperations.
@@ -41,9 +51,10 @@ enum PowerUpKindIndex { POWERUP_SHIELD = 0, POWERUP_WEAPON = 1, POWERUP_ROCKET =
 
 // The three kinds: shield, weapon, rocket.
 constexpr std::array<PowerUpKind, POWERUP_KIND_COUNT> kPowerUpKinds = std::to_array<PowerUpKind>({
-    {2, 55.0f, DARKBLUE, SKYBLUE, BLUE, "S"},
-    {4, 115.0f, DARKPURPLE, PINK, PURPLE, "W"},
-    {99, 55.0f, DARKPURPLE, ORANGE, RED, "R"},
+    // drop  fall    outer       middle   inner   label  sound                levels  below top only
+    {2,     55.0f,  DARKBLUE,   SKYBLUE, BLUE,   "S",   Sounds_PlayShieldUp, {0, 0}, false},
+    {4,     115.0f, DARKPURPLE, PINK,    PURPLE, "W",   Sounds_PlayWeaponUp, {1, 6}, true},
+    {99,    55.0f,  DARKPURPLE, ORANGE,  RED,    "R",   Sounds_PlayWeaponUp, {0, 4}, false},
 });
 
 // What the game calls for every power-up kind; the enemies drop them.
@@ -61,15 +72,21 @@ extern const std::array<PowerUpOperations, POWERUP_KIND_COUNT> kPowerUpOperation
 //----------------------------------------------------------------------------------
 // Module functions: the falling pickup, shared by the three kinds
 //----------------------------------------------------------------------------------
-// Every slot inactive with position and phase 0.
+// Every slot free, position and phase cleared.
 void PowerUps_ClearPool(PowerUpPool &pool);
 // Rolls the kind's drop chance; on a drop, a pickup in the lowest free slot.
 void PowerUps_Drop(PowerUpPool &pool, const PowerUpKind &kind, float x, float y);
+// The same for a kind with a level, which at its top may drop nothing.
+void PowerUps_DropAtLevel(PowerUpPool &pool, const PowerUpKind &kind, int level, float x, float y);
 // Falls and pulses; a pickup past the bottom edge is gone.
 void PowerUps_Fall(PowerUpPool &pool, const PowerUpKind &kind, float dt);
 // Every pickup the intact ship touches is used up; `collect` applies its
-// effect and sound, once per pickup.
-void PowerUps_Collect(PowerUpPool &pool, Player *player, void (*collect)(Player *player));
+// effect, then the kind's sound is heard, once per pickup.
+void PowerUps_Collect(PowerUpPool &pool, const PowerUpKind &kind, Player *player, void (*collect)(Player *player));
+// One level more while below the kind's top.
+void PowerUps_RaiseLevel(const PowerUpKind &kind, int &level);
+// `level` limited to the kind's levels.
+int PowerUps_LimitLevel(const PowerUpKind &kind, int level);
 // The three pulsing circles and the label of every pickup.
 void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
 
@@ -80,11 +97,11 @@ void PowerUps_DrawPool(const PowerUpPool &pool, const PowerUpKind &kind);
 void PowerUps_Init();
 // Clears the shield pickups, for a new round.
 void PowerUps_Reset();
-// Rolls 3 in 100 for a shield power-up at (x, y).
+// Rolls the shield's drop chance for a power-up at (x, y).
 void PowerUps_SpawnShield(float x, float y);
 // The shield pickups fall and pulse.
 void PowerUps_Update(float dt);
-// Each shield pickup the ship touches adds 5 shield points, up to the maximum.
+// Each shield pickup the ship touches adds shield points, up to the maximum.
 void PowerUps_CheckPlayerCollision(Player *player);
 // Draws the blue "S" pickups.
 void PowerUps_Draw();

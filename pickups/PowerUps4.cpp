@@ -1,20 +1,17 @@
 // Rocket power-up, rocket level and side rockets: every destroyed gunship
-// leaves an "R" disc that raises the rocket level (0 to 4); at level n every
+// leaves an "R" disc that raises the rocket level; at level n every
 // volley also launches n pairs of rockets flying straight left and right,
 // each used up on the first enemy it touches.
 #include "pickups/PowerUps4.h"
 
 #include <array>
 
-#include "audio/Sounds.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-constexpr int kMinRocketLevel = 0;
-constexpr int kMaxRocketLevel = 4;
 constexpr int kRocketPoolSize = 256;
 constexpr float kRocketSpeed = 420.0f;     // px/s
 constexpr float kRocketLifetime = 3.0f;    // s
@@ -35,6 +32,7 @@ constexpr float kNoseRadius = 0.3f;
 constexpr float kCentreRadius = 0.5f;
 
 constexpr const PowerUpKind &kRocketKind = kPowerUpKinds[POWERUP_ROCKET];
+constexpr int kMaxRocketLevel = kRocketKind.levels.top;
 
 //----------------------------------------------------------------------------------
 // Types and tables
@@ -54,18 +52,14 @@ struct Rocket {
 // Global variables
 //----------------------------------------------------------------------------------
 PowerUpPool powerUps4{};
-int rocketLevel = kMinRocketLevel;
+int rocketLevel = kRocketKind.levels.lowest;
 std::array<Rocket, kRocketPoolSize> rockets{};
 
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// One level more while below the top; at the top the pickup is still heard.
-void CollectRocket(Player * /*player*/) {
-    if (rocketLevel < kMaxRocketLevel) rocketLevel++;
-    Sounds_PlayWeaponUp();
-}
+void CollectRocket(Player * /*player*/) { PowerUps_RaiseLevel(kRocketKind, rocketLevel); }
 
 // One rocket from (x, y); dropped when all slots fly.
 void PowerUps4_SpawnSideRocket(float x, float y, int direction) {
@@ -85,13 +79,13 @@ void PowerUps4_Init() { PowerUps4_Reset(); }
 void PowerUps4_Reset() {
     PowerUps_ClearPool(powerUps4);
     rockets.fill(Rocket{});
-    rocketLevel = kMinRocketLevel;
+    rocketLevel = kRocketKind.levels.lowest;
 }
 
 // Every gunship leaves one while a slot is free.
-void PowerUps4_SpawnRocket(float x, float y) { PowerUps_Drop(powerUps4, kRocketKind, x, y); }
+void PowerUps4_SpawnRocket(float x, float y) { PowerUps_DropAtLevel(powerUps4, kRocketKind, rocketLevel, x, y); }
 
-// n pairs stacked 12 px apart and centred on y; in each pair left goes first.
+// n pairs stacked and centred on y; in each pair left goes first.
 void PowerUps4_FireRockets(float x, float y) {
     const int n = rocketLevel > kMaxRocketLevel ? kMaxRocketLevel : rocketLevel;
     for (int i = 0; i < n; i++) {
@@ -114,9 +108,9 @@ void PowerUps4_Update(float dt) {
     }
 }
 
-void PowerUps4_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps4, player, CollectRocket); }
+void PowerUps4_CheckPlayerCollision(Player *player) { PowerUps_Collect(powerUps4, kRocketKind, player, CollectRocket); }
 
-// The lowest rocket within the target's radius + 8 is used up.
+// The lowest rocket that reaches the target is used up: its nose reaches a little past the radius.
 int PowerUps4_CheckRocketCollision(float x, float y, float radius) {
     for (Rocket &r : rockets) {
         if (r.active && CirclesTouch(r.x, r.y, x, y, radius + kHitReach)) {
@@ -143,8 +137,4 @@ void PowerUps4_Draw() {
 
 int PowerUps4_GetRocketLevel() { return rocketLevel; }
 
-void PowerUps4_SetRocketLevel(int level) {
-    if (level > kMaxRocketLevel) level = kMaxRocketLevel;
-    if (level < kMinRocketLevel) level = kMinRocketLevel;
-    rocketLevel = level;
-}
+void PowerUps4_SetRocketLevel(int level) { rocketLevel = PowerUps_LimitLevel(kRocketKind, level); }

@@ -8,7 +8,7 @@
 
 #include "audio/Sounds.h"
 #include "raylib.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -123,7 +123,7 @@ void Coins_Init() {
     LoadCoinFrames();
 }
 
-// The lowest free slot; dropped when all 64 are in use.
+// The lowest free slot; dropped when all are in use.
 void Coins_Spawn(float x, float y) {
     const int slot = FirstFreeSlot(coins);
     if (slot < 0) return;

@@ -9,7 +9,7 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

@@ -8,8 +8,8 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_04.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -122,7 +122,7 @@ void DrawPart(const SteelPlate &plate, PlatePart part, Color color) {
 Vector2 Corner(const SteelPlate &plate) { return {plate.x - plate.width / 2.0f, plate.y - plate.height / 2.0f}; }
 
 
-// Variant 0: vertical ribs every 25 px.
+// Variant 0: vertical ribs across the plate.
 void DrawRibs(const SteelPlate &p, unsigned char alpha) {
     for (float offset = kRibFirst; offset < p.width - kRibEndMargin; offset += kRibStep) {
         DrawPart(p, {offset, kRibTop, kRibWidth, p.height - kRibShorter}, WithAlpha(kMid, alpha));
@@ -136,7 +136,7 @@ void DrawBars(const SteelPlate &p, unsigned char alpha) {
     }
 }
 
-// Variant 2: a row of rivets across the middle, every 30 px.
+// Variant 2: a row of rivets across the middle.
 void DrawRivets(const SteelPlate &p, unsigned char alpha) {
     const Vector2 c = Corner(p);
     for (float offset = kRivetFirst; offset < p.width - kRivetEndMargin; offset += kRivetStep) {
@@ -161,7 +161,7 @@ void DrawSideBars(const SteelPlate &p, unsigned char alpha) {
              WithAlpha(kLight, alpha));
 }
 
-// Variant 5: five spots, new on every frame.
+// Variant 5: spots at new places in every frame.
 void DrawSpots(const SteelPlate &p, unsigned char alpha) {
     const Vector2 c = Corner(p);
     for (int i = 0; i < kSpotCount; i++) {
@@ -185,7 +185,7 @@ constexpr std::array<DecorationFn, kVariantCount> kDecorations = {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Lays out plates from y = 80 downwards, most of them far below the window.
+// Lays out plates from the first plate's line downwards, most of them far below the window.
 void Level1_Init() {
     for (SteelPlate &plate : plates) plate.active = false;
     float runningY = kFirstPlateY;

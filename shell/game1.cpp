@@ -23,8 +23,8 @@
 #include "shell/assetfiles.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
-#include "shell/platform.h"
-#include "shell/rules.h"
+#include "common/platform.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -217,17 +217,28 @@ void Game_Shutdown() {
     CloseWindow();
 }
 
+// One frame: the frame that chose QUIT GAME is not drawn.
+bool Game_Frame() {
+    AudioDevice_Watch(AudioDevice_Clock());  // a lost sound device is noticed and opened again
+    Game_Update(GetFrameTime());
+    if (shell.quitRequested) return false;
+    Game_Draw();
+    return true;
+}
+
+// Pauses a round in play; the splash, menu, intro and countdown go on.
+void Game_PauseWhileAway() {
+    if (!shell.logoShowing && shell.state == STATE_PLAYING) shell.gamePaused = true;
+}
+
 // One run of the game: start-up, frame loop, shutdown.
 int Game_Main() {
     if (!Game_Startup()) {
         std::fprintf(stderr, "%s: the window could not be opened; is a display available?\n", kWindowTitle);
         return 1;
     }
-    while (!WindowShouldClose() && !shell.quitRequested) {
-        AudioDevice_Watch(AudioDevice_Clock());  // a lost sound device is noticed and opened again
-        Game_Update(GetFrameTime());
-        if (shell.quitRequested) break;  // the frame that chose QUIT GAME is not drawn
-        Game_Draw();
+    while (!WindowShouldClose()) {
+        if (!Game_Frame()) break;
     }
     Game_Shutdown();
     return 0;

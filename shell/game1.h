@@ -98,6 +98,13 @@ StartupResult Game_StartupStep();
 float Game_StartupProgress();
 // Shutdown: releases everything and closes the window.
 void Game_Shutdown();
+// One frame of the run: update, then draw unless that update chose QUIT GAME.
+// False once the run is over. The desktop's loop and the browser's frame
+// callback both call it.
+bool Game_Frame();
+// The player has looked away (the browser's tab is hidden): a round in play
+// pauses as with the pause key.
+void Game_PauseWhileAway();
 // Start-up, frame loop and shutdown of one run; returns the exit status.
 int Game_Main();
 // Releases the layers, logos and the modules' resources.

@@ -23,8 +23,8 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
-#include "shell/platform.h"
-#include "shell/rules.h"
+#include "common/platform.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -33,7 +33,7 @@ constexpr float kGameLogoFadeSeconds = 1.0f;
 constexpr float kLevelIntroSeconds = 3.0f;
 constexpr float kCountdownStepSeconds = 1.0f;
 constexpr float kRestartDelaySeconds = 3.0f;
-constexpr int kStrongStartScore = 39999;  // above it rounds begin at weapon level 3
+constexpr int kStrongStartScore = 39999;  // above it rounds begin at kStrongStartWeaponLevel
 constexpr int kStrongStartWeaponLevel = 3;
 // The kinds updated before the round's first score update (the fighters and the
 // saucers); the others follow it, as the round's fixed order has them.

@@ -3,5 +3,5 @@
 
 // One frame of game logic: window keys, splash, menu, intro, countdown, pause or the round.
 void Game_Update(float dt);
-// Sets up a new round that begins at `startScore` points (above 39999 with weapon level 3).
+// Sets up a new round that begins at `startScore` points (a strong start also raises the weapon level).
 void InitialiseGameRound(int startScore);

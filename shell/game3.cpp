@@ -22,7 +22,7 @@
 #include "shell/HUDMotion.h"
 #include "shell/game1.h"
 #include "shell/menu.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 #include "rlgl.h"
 
 //----------------------------------------------------------------------------------

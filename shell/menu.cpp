@@ -8,7 +8,7 @@
 #include "audio/Sounds.h"
 #include "common/controls.h"
 #include "raylib.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "raylib.h"
-#include "shell/circles.h"
-#include "shell/rules.h"
+#include "common/circles.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -38,7 +38,7 @@ constexpr int kDirectionMax = 628;            // /100 rad
 constexpr int kSpeedMin = 70, kSpeedMax = 300;  // px/s
 constexpr int kLifeMin = 55, kLifeMax = 120;  // /100 s
 constexpr int kSizeMin = 1, kSizeMax = 4;     // px
-constexpr int kSpinMax = 500;                 // -500..500 /100 rad/s
+constexpr int kSpinMax = 500;                 // /100 rad/s, either way
 constexpr int kFlickerSpeedMin = 80, kFlickerSpeedMax = 220;  // /100 rad/s
 
 //----------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 
 // Frees every explosion and particle.
 void Effects_Init();
-// One fireball explosion at (x, y); dropped when all 64 are in use.
+// One fireball explosion at (x, y); dropped when the pool is full.
 void Effects_SpawnExplosion(float x, float y);
 // The gunship's burst: every free particle slot flies out from (x, y).
 void Effects_SpawnEnemy4Explosion(float x, float y);

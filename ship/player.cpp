@@ -10,7 +10,7 @@
 #include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "raylib.h"
-#include "shell/rules.h"
+#include "common/rules.h"
 #include "ship/effects.h"
 
 //----------------------------------------------------------------------------------
@@ -23,7 +23,7 @@ constexpr float kRechargeRate = 0.3f;        // points/s
 constexpr float kHitCooldown = 0.08f;        // s of invulnerability after a hit
 constexpr int kWarningLevel = 11;            // the warning sounds at or below this
 constexpr int kLossRollRange = 99;           // the roll is r(0, 99)...
-constexpr int kLossRollMax = 11;             // ...at most this: 12 in 100
+constexpr int kLossRollMax = 11;             // ...at most this
 constexpr float kMinX = 25.0f, kMaxX = 775.0f;  // px
 constexpr float kMinY = 60.0f, kMaxY = 555.0f;  // px
 constexpr int kImageOffsetX = 23;            // px left of the centre
@@ -149,7 +149,7 @@ void Player_Update(Player *player, float dt) {
     } else {
         shieldRechargeAccumulator = 0.0f;
     }
-    // NOTE: the warning is armed again only once the shield is back above 11.
+    // NOTE: the warning is armed again only once the shield is back above its level.
     if (player->shield > kWarningLevel) attentionWarningPlayed = false;
 
     // Diagonals are not normalised: each axis moves the full step.

@@ -22,7 +22,7 @@ void Player_Update(Player *player, float dt);
 void Player_TakeDamage(Player *player, int damage);
 // Draws the ship into the game layer.
 void Player_Draw(const Player *player);
-// Draws the "SHIELD" label and the 30-segment bar into the HUD layer.
+// Draws the "SHIELD" label and the segmented bar into the HUD layer.
 void Player_DrawShield(const Player *player);
 // Releases the image and the two sounds.
 void Player_Unload();

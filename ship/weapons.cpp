@@ -87,7 +87,7 @@ void Weapons_Init(Bullet *bullets) {
 void Weapons_Update(Bullet *bullets, float dt, float playerX, float playerY, bool playerDestroyed) {
     shotTimer = std::max(shotTimer - dt, 0.0f);
 
-    // NOTE: when the pool is too full the timer stays 0, so the next frame tries again.
+    // NOTE: when the pool is too full the timer stays run out, so the next frame tries again.
     if (!playerDestroyed && FireHeld() && shotTimer == 0.0f && FireVolley(bullets, playerX, playerY))
         shotTimer = kCooldown;
 

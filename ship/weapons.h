@@ -5,7 +5,7 @@
 struct Bullet {
     float x;
     float y;
-    float speed;  // px/s, 600 when fired
+    float speed;  // px/s
     float vx;     // px/s
     float vy;     // px/s, negative is upwards
     bool active;

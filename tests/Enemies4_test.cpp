@@ -338,6 +338,20 @@ TEST_F(Gunship, SixtyFourHitsLeaveAnEmptyBarAndTheSixtyFifthBurstsIt) {
     EXPECT_GT(fake::Draws().size(), 10u);  // the particles of the burst
 }
 
+// The rocket power-up's roll comes before every random value of the burst, so
+// that the same run draws the same burst.
+TEST_F(Gunship, DestroyedGunshipRollsItsRocketPowerUpBeforeItsBurst) {
+    Enter();
+    const Vector2 at = {enemies4[0].x, enemies4[0].y};
+    for (int i = 0; i < 65; i++) BulletAt(i, at.x, at.y);
+    fake::ClearRandomCalls();
+    Enemies4_CheckCollisions(shots);
+    ASSERT_FALSE(AnyActive(enemies4));
+    ASSERT_FALSE(fake::RandomCalls().empty());
+    EXPECT_EQ(fake::RandomCalls()[0].min, 0);
+    EXPECT_EQ(fake::RandomCalls()[0].max, 99) << "the first value drawn is not the power-up's roll";
+}
+
 TEST_F(Gunship, RocketHitTakesFourAndRingsOnePerPass) {
     Enter();
     PowerUps4_SetRocketLevel(2);

@@ -14,6 +14,7 @@
 #include "enemy_fixture.h"
 #include "fake_raylib/fake_raylib.h"
 #include "pickups/PowerUps.h"
+#include "pickups/PowerUps2.h"
 #include "pickups/PowerUps4.h"
 #include "pickups/coins.h"
 #include "scene/Szene01_Progression_01.h"
@@ -370,6 +371,26 @@ TEST_F(Fighters, OneRocketDestroysAnyFighterAndEachFighterTakesAtMostOne) {
     int left = 0;
     for (int i = 0; i < 3; i++) left += PowerUps4_CheckRocketCollision(400.0f, -40.0f, 25.0f) > 0 ? 1 : 0;
     EXPECT_EQ(left, 3);
+}
+
+// What a fighter leaves when its chances come up is a shield power-up.
+TEST_F(Fighters, ALuckyFighterLeavesAShieldPowerUp) {
+    InitCoins();
+    PowerUps_Init();
+    PowerUps2_Init();
+    QueueQuiet(21);
+    SpawnNext();
+    const Vector2 target = DrawnFighters()[0];
+    BulletAt(0, target.x, target.y);
+    BulletAt(1, target.x, target.y);
+    fake::QueueRandom({0, 50, 0, 0});  // the blast heard, no coin; the power-up's roll and pulse
+    Enemies_CheckCollisions(shots);
+    ASSERT_EQ(Enemies_GetScore(), 100);
+    fake::ClearDraws();
+    PowerUps_Draw();
+    PowerUps2_Draw();
+    ASSERT_EQ(fake::DrawsOf("DrawText").size(), 1u);
+    EXPECT_EQ(fake::DrawsOf("DrawText")[0].text, "S");
 }
 
 TEST_F(Fighters, DestructionExplodesScoresAndRollsACoinBeforeTheShieldChance) {

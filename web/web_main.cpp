@@ -7,8 +7,6 @@
 #include <emscripten/html5.h>
 
 #include "shell/game1.h"
-#include "shell/game2.h"
-#include "shell/game3.h"
 
 //----------------------------------------------------------------------------------
 // Defines
@@ -61,12 +59,7 @@ void BrowserFrame() {
     nextFrameAt = now - nextFrameAt > kFrameSeconds ? now + kFrameSeconds : nextFrameAt + kFrameSeconds;
 
     FollowCanvasSize();
-    Game_Update(GetFrameTime());
-    if (shell.quitRequested) {  // the frame that chose QUIT GAME is not drawn
-        EndRun();
-        return;
-    }
-    Game_Draw();
+    if (!Game_Frame()) EndRun();
 }
 
 }  // namespace
@@ -77,9 +70,7 @@ void BrowserFrame() {
 
 // Called by the page when its tab is hidden: a round in play pauses as with P,
 // so that a player who comes back finds it waiting.
-extern "C" EMSCRIPTEN_KEEPALIVE void Web_PageHidden() {
-    if (!shell.logoShowing && shell.state == STATE_PLAYING) shell.gamePaused = true;
-}
+extern "C" EMSCRIPTEN_KEEPALIVE void Web_PageHidden() { Game_PauseWhileAway(); }
 
 //----------------------------------------------------------------------------------
 // Start-up in slices

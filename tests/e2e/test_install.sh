@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Installs the game without a package exactly as the README says, in a fresh
-# copy of the sources (the commands are read from the README itself), with a
+# Installs the game without a package exactly as docs/building.md says, in a fresh
+# copy of the sources (the commands are read from that page itself), with a
 # home folder of its own for the prefix ~/.local; then starts the installed
 # launcher from an unrelated folder: it must find its logo and its sounds.
 source "$(dirname "$0")/lib.sh"
 
-# The commands of the README's block that follows "Without a package".
-readme_commands() {
+# The commands of the build notes' block that follows "Without a package".
+install_commands() {
   awk '/^Without a package, the same layout goes under any prefix:/ { found = 1; next }
        found && /^```sh/ { inside = 1; next }
        inside && /^```/ { exit }
-       inside { print }' "$CV_ROOT/README.md"
+       inside { print }' "$CV_ROOT/docs/building.md"
 }
 
 src="$E2E_TMP/src" home="$E2E_TMP/home"
@@ -18,11 +18,11 @@ mkdir -p "$src" "$home"
 # The tracked files as they are in the working tree, and raylib as set-up built it.
 ( cd "$CV_ROOT" && git ls-files -z | tar --null -T - -cf - ) | tar -xf - -C "$src"
 ln -s "$CV_ROOT/.deps" "$src/.deps"
-commands=$(readme_commands)
-log "the README's commands:"; printf '    %s\n' "$commands"
-check "the README says how to install without a package" [ -n "$commands" ]
-run_readme() { ( cd "$src" && HOME="$home" bash -euo pipefail -c "$commands" ) >"$E2E_ARTIFACTS/install.log" 2>&1; }
-check "the README's commands run as written" run_readme || tail -n 20 "$E2E_ARTIFACTS/install.log"
+commands=$(install_commands)
+log "the build notes' commands:"; printf '    %s\n' "$commands"
+check "the build notes say how to install without a package" [ -n "$commands" ]
+run_install_commands() { ( cd "$src" && HOME="$home" bash -euo pipefail -c "$commands" ) >"$E2E_ARTIFACTS/install.log" 2>&1; }
+check "the build notes' commands run as written" run_install_commands || tail -n 20 "$E2E_ARTIFACTS/install.log"
 
 prefix="$home/.local"
 check "the launcher is installed in games/ and executable" [ -x "$prefix/games/corvane-vandrel" ]

@@ -24,7 +24,7 @@
 //   CV_QUIT_FRAME=N      asks the window to close after frame N.
 // Frames are counted from 1, the first presented frame. A key the hook does
 // not know ends the game with status 3, so that a script cannot silently lose it.
-#include "shell/win32.h"
+#include "common/win32.h"
 
 #include <stdint.h>
 #include <stdio.h>

@@ -6,7 +6,7 @@
 // the screen and gives the window back as it was; in a browser the window
 // key's toggle takes the canvas to the browser's fullscreen; elsewhere these
 // do nothing but raylib's own borderless toggle.
-#include "shell/platform.h"
+#include "common/platform.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #elif defined(_WIN32)
-#include "shell/win32.h"
+#include "common/win32.h"
 
 #include <cwchar>
 #elif defined(__EMSCRIPTEN__)
