@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "raylib.h"
-#include "shell/platform.h"
+#include "common/platform.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/rules.h"
+#include "common/rules.h"
 
 //----------------------------------------------------------------------------------
 // Defines

@@ -9,7 +9,7 @@
 
 #include "fake_raylib/fake_raylib.h"
 #include "shell/assetfiles.h"
-#include "shell/platform.h"
+#include "common/platform.h"
 
 namespace fs = std::filesystem;
 
