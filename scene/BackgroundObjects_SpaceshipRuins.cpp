@@ -108,7 +108,7 @@ bool ruinsBInitialized = false;
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// A random fraction from 0 to 1 in steps of 1/10000.
+// A random fraction from 0 to 1 in kFractionSteps steps.
 float Frand() { return static_cast<float>(GetRandomValue(0, kFractionSteps)) / static_cast<float>(kFractionSteps); }
 
 float RandomIn(RandomSpan range) { return range.base + range.span * Frand(); }

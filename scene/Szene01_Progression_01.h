@@ -14,9 +14,9 @@ void Progression_Update();
 int Progression_GetScore();
 // The score the round started with, 0 or a code's number.
 int Progression_GetStartScore();
-// The score is 26000 or more, where the background pictures begin. Not called by the game.
+// The score has reached the ringed planet's event, where the background pictures begin. Not called by the game.
 bool Progression_AreBackgroundImagesActive();
 // The score is 0 or more: the second planet's event. Not called by the game.
 bool Progression_IsPlanet02Active();
-// The score is 63000 or more, where the galaxy passes. Not called by the game.
+// The score has reached the galaxy's event. Not called by the game.
 bool Progression_IsGalaxy01Active();

@@ -32,7 +32,7 @@ int Szene01_Progression_FindRange(const Ranges &ranges, int score) {
 void Szene01_Progression_Stars_Reset();
 // One step: uses the current score and raylib's frame time.
 void Szene01_Progression_Stars_Update();
-// The factor every star's speed is multiplied by: 0.2 early in the level, 9 later, else 1.
+// The factor every star's speed is multiplied by: slow early in the level, racing later, else 1.
 float Progression_GetStarsSpeedMultiplier();
 // The starfield moves at every score of 0 or more.
 bool Progression_AreStarsActive();

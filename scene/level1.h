@@ -1,7 +1,7 @@
 // The steel plates that scroll under the playing field.
 #pragma once
 
-// Lays out the plates for a new round, from y = 80 downwards.
+// Lays out the plates for a new round, downwards from near the top of the field.
 void Level1_Init();
 // Scrolls the plates down while they show and lays those that left the window
 // again above it.
