@@ -76,6 +76,23 @@ TEST_F(AudioDeviceTest, ALostDeviceIsTriedAgainEveryHalfSecondUntilOneAnswers) {
     EXPECT_FALSE(fake::AudioDeviceOpen()) << "the second device is not watched";
 }
 
+// Each try against a hung server holds a frame up: after one, the next waits
+// five seconds instead of half a second.
+TEST_F(AudioDeviceTest, ATryHeldUpByAHungServerWaitsFiveSecondsForTheNext) {
+    AudioDevice_Open();
+    double now = Play(0.0, 1.0, true);
+    now = Play(now, 1.6, false);
+    ASSERT_FALSE(fake::AudioDeviceOpen());
+    fake::SetAudioDeviceWorks(false);
+    fake::SetAudioDeviceOpenDelay(150);
+    now = Play(now, 4.9, false);
+    EXPECT_EQ(fake::AudioDeviceOpens(), 1 + 1) << "tries within 4.9 s of a slow one";
+    fake::SetAudioDeviceOpenDelay(0);
+    fake::SetAudioDeviceWorks(true);
+    Play(now, 0.8, false);
+    EXPECT_TRUE(fake::AudioDeviceOpen()) << "not tried again five seconds after the slow try";
+}
+
 TEST_F(AudioDeviceTest, AGameThatStartedWithoutADeviceStaysSilent) {
     fake::SetAudioDeviceWorks(false);
     AudioDevice_Open();

@@ -4,11 +4,13 @@
 #include "rlgl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -49,6 +51,7 @@ struct State {
     bool audioWorks = true;
     bool audioOpen = false;
     int audioOpens = 0;
+    int audioOpenDelayMs = 0;
     std::vector<AudioCallback> mixProcessors;
     std::vector<fake::SoundRecord> sounds;
     std::vector<std::string> soundEvents;
@@ -195,6 +198,7 @@ int LiveAllocations() { return S().liveAllocations; }
 void FailTextureUploadAfter(int n) { S().uploadFailAfter = n; }
 
 void SetAudioDeviceWorks(bool works) { S().audioWorks = works; }
+void SetAudioDeviceOpenDelay(int milliseconds) { S().audioOpenDelayMs = milliseconds; }
 bool AudioDeviceOpen() { return S().audioOpen; }
 int AudioDeviceOpens() { return S().audioOpens; }
 void MixOnce() {
@@ -486,6 +490,7 @@ bool IsGamepadButtonDown(int gamepad, int button) {
 
 // ---- Audio ----
 void InitAudioDevice(void) {
+    if (S().audioOpenDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(S().audioOpenDelayMs));
     S().audioOpens++;
     S().audioOpen = S().audioWorks;
 }
