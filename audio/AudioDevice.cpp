@@ -29,6 +29,10 @@ constexpr double kFirstRequestWithinSeconds = 5.0;
 // While no device answers, another is tried this often; a failed try costs a
 // few milliseconds of one frame.
 constexpr double kRetryEverySeconds = 0.5;
+// A try that took this long met a server that takes calls but does not
+// answer them (hung): it held a frame up, so the next waits longer.
+constexpr double kSlowTrySeconds = 0.1;
+constexpr double kRetryAfterSlowTrySeconds = 5.0;
 
 // In a browser the page suspends and resumes the sound itself (and a
 // suspended page's sound asks for nothing): only a desktop's device is watched.
@@ -58,6 +62,7 @@ double lastRequestSeconds = 0.0;  // when requestsSeen last changed
 bool newlyOpened = false;         // the watch starts timing at its next look
 bool askedSinceOpened = false;    // the device has asked for a mix since the watch began
 double lastTrySeconds = 0.0;      // when a lost device was last tried again
+double retryEverySeconds = kRetryEverySeconds;
 
 //----------------------------------------------------------------------------------
 // Internal functions
@@ -116,10 +121,15 @@ void AudioDevice_Watch(double nowSeconds) {
         CloseAudioDevice();
         deviceState = DeviceState::kLost;
         lastTrySeconds = nowSeconds;
+        retryEverySeconds = kRetryEverySeconds;
     } else if (deviceState == DeviceState::kLost) {
-        if (nowSeconds - lastTrySeconds < kRetryEverySeconds) return;
+        if (nowSeconds - lastTrySeconds < retryEverySeconds) return;
         lastTrySeconds = nowSeconds;
-        if (!TryOpen()) return;
+        const double tryStarted = AudioDevice_Clock();
+        const bool opened = TryOpen();
+        const bool slow = AudioDevice_Clock() - tryStarted > kSlowTrySeconds;
+        retryEverySeconds = slow ? kRetryAfterSlowTrySeconds : kRetryEverySeconds;
+        if (!opened) return;
         deviceState = DeviceState::kOpen;
         std::fputs(kBackLine, stderr);
     }

@@ -24,6 +24,15 @@ protected:
         }
         return now;
     }
+
+    // An open device that asked for a second and then fell silent until the
+    // game took it as lost; returns the time reached.
+    double LoseDevice() {
+        AudioDevice_Open();
+        const double now = Play(Play(0.0, 1.0, true), 1.6, false);
+        EXPECT_FALSE(fake::AudioDeviceOpen()) << "the silent device is still open";
+        return now;
+    }
 };
 
 TEST_F(AudioDeviceTest, ADeviceThatKeepsAskingStaysOpenThroughAMinute) {
@@ -54,10 +63,7 @@ TEST_F(AudioDeviceTest, ANewDeviceHasFiveSecondsToAskForTheFirstTime) {
 }
 
 TEST_F(AudioDeviceTest, ALostDeviceIsTriedAgainEveryHalfSecondUntilOneAnswers) {
-    AudioDevice_Open();
-    double now = Play(0.0, 1.0, true);
-    now = Play(now, 1.6, false);
-    ASSERT_FALSE(fake::AudioDeviceOpen());
+    double now = LoseDevice();
     fake::SetAudioDeviceWorks(false);
     now = Play(now, 3.2, false);
     EXPECT_EQ(fake::AudioDeviceOpens(), 1 + 6) << "tries in 3 s without a device";
@@ -74,6 +80,20 @@ TEST_F(AudioDeviceTest, ALostDeviceIsTriedAgainEveryHalfSecondUntilOneAnswers) {
     EXPECT_TRUE(fake::AudioDeviceOpen());
     Play(now, 1.6, false);
     EXPECT_FALSE(fake::AudioDeviceOpen()) << "the second device is not watched";
+}
+
+// Each try against a hung server holds a frame up: after one, the next waits
+// five seconds instead of half a second.
+TEST_F(AudioDeviceTest, ATryHeldUpByAHungServerWaitsFiveSecondsForTheNext) {
+    double now = LoseDevice();
+    fake::SetAudioDeviceWorks(false);
+    fake::SetAudioDeviceOpenDelay(150);
+    now = Play(now, 4.9, false);
+    EXPECT_EQ(fake::AudioDeviceOpens(), 1 + 1) << "tries within 4.9 s of a slow one";
+    fake::SetAudioDeviceOpenDelay(0);
+    fake::SetAudioDeviceWorks(true);
+    Play(now, 0.8, false);
+    EXPECT_TRUE(fake::AudioDeviceOpen()) << "not tried again five seconds after the slow try";
 }
 
 TEST_F(AudioDeviceTest, AGameThatStartedWithoutADeviceStaysSilent) {

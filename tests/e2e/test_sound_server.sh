@@ -5,8 +5,9 @@
 # stepped clock, the clock then runs in real time and the scenario's own
 # PulseAudio server is killed. The game must go on drawing without a stall,
 # play into the new server by itself (heard in play, recorded from its sink),
-# and end with status 0 within CLOSE_LIMIT seconds of the close request. Last,
-# the close request right after the server died, before the game can notice.
+# and end with status 0 within CLOSE_LIMIT seconds of the close request. Then
+# the close request right after the server died, before the game can notice,
+# and last a server that hangs instead of dying.
 source "$(dirname "$0")/lib.sh"
 
 LANES=2
@@ -117,8 +118,32 @@ close_after_loss() {
   e2e_start_audio
 }
 
+# A server that stops answering without going away (hung): the game notices
+# the silence, and every wait on the server is bounded, so that the game goes
+# on (held up for at most HUNG_STALL_LIMIT seconds at a time) and closes in
+# time; the server then wakes and is ended.
+HUNG_STALL_LIMIT=2.0
+server_hangs_in_play() {
+  local stopped gap
+  state_in_real_time play hung-in-play 45 || return 0
+  stopped=$(date +%s.%N)
+  kill -STOP "$E2E_PULSE_PID"
+  sleep 3
+  gap=$(longest_gap "$stopped" "$(date +%s.%N)")
+  log "hung server: the longest wait between frames: $gap s"
+  check "hung server: the game draws on, held up $HUNG_STALL_LIMIT s at most" \
+    awk -v g="$gap" -v l="$HUNG_STALL_LIMIT" 'BEGIN { exit !(g > 0 && g <= l) }'
+  close_in_time "hung server"
+  cp "$E2E_TMP/game.log" "$E2E_ARTIFACTS/hung-in-play-game.log" 2>/dev/null || true
+  log "hung server: the game printed: $(tr '\n' ' ' <"$E2E_TMP/game.log" | head -c 400)"
+  kill -CONT "$E2E_PULSE_PID"
+  kill_sound_server
+  e2e_start_audio
+}
+
 e2e_start_env
 run_in_lanes "$LANES" server_lost_in "${LOSS_STATES[@]}"
 close_after_loss
-log "the sound server killed in ${#LOSS_STATES[@]} states and once before a close, in ${SECONDS}s"
+server_hangs_in_play
+log "the sound server killed in ${#LOSS_STATES[@]} states and once before a close, and hung once, in ${SECONDS}s"
 finish

@@ -4,11 +4,13 @@
 #include "rlgl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -50,6 +52,7 @@ struct State {
     bool audioWorks = true;
     bool audioOpen = false;
     int audioOpens = 0;
+    int audioOpenDelayMs = 0;
     std::vector<AudioCallback> mixProcessors;
     std::vector<fake::SoundRecord> sounds;
     std::vector<std::string> soundEvents;
@@ -197,6 +200,7 @@ void FailTextureUploadAfter(int n) { S().uploadFailAfter = n; }
 LoadFileDataCallback FileDataReader() { return S().fileDataReader; }
 
 void SetAudioDeviceWorks(bool works) { S().audioWorks = works; }
+void SetAudioDeviceOpenDelay(int milliseconds) { S().audioOpenDelayMs = milliseconds; }
 bool AudioDeviceOpen() { return S().audioOpen; }
 int AudioDeviceOpens() { return S().audioOpens; }
 void MixOnce() {
@@ -522,6 +526,7 @@ bool IsGamepadButtonDown(int gamepad, int button) {
 
 // ---- Audio ----
 void InitAudioDevice(void) {
+    if (S().audioOpenDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(S().audioOpenDelayMs));
     S().audioOpens++;
     S().audioOpen = S().audioWorks;
 }

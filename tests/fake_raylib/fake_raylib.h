@@ -130,6 +130,9 @@ void FailTextureUploadAfter(int n);
 
 // ---- Audio ----------------------------------------------------------------
 void SetAudioDeviceWorks(bool works);
+// Makes every InitAudioDevice take this long in real time, as against a sound
+// server that takes calls but does not answer them.
+void SetAudioDeviceOpenDelay(int milliseconds);
 bool AudioDeviceOpen();
 int AudioDeviceOpens();
 // The open device asks for one mix: every attached mixed processor runs once.

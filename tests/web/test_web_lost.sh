@@ -60,6 +60,7 @@ lose_context
 check "the page says that the graphics were lost and how to go on" eventually 5 page_says \
   "The browser took the game's graphics away (a phone may do this to a page left in the background). Restart the game to play on."
 check "it offers a restart" eventually 2 shown play-again
+shot graphics-lost >/dev/null  # what the player sees, kept with the artefacts
 check "the black canvas is not left on show" [ "$(web eval "canvas.hidden")" = true ]
 check "the game has stopped: no more frames" [ "$(frames_over 1)" -le 1 ]
 check "and is silent" eventually 5 sound_is suspended
