@@ -11,6 +11,7 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const probeSource = fs.readFileSync(path.join(here, "page_probe.js"), "utf8");
+const padSource = fs.readFileSync(path.join(here, "pad_script.js"), "utf8");
 const [profile, ...extraFlags] = process.argv.slice(2);
 const chromium = process.env.CV_CHROMIUM || "/usr/lib/chromium/chromium";
 
@@ -32,6 +33,9 @@ const browser = await puppeteer.launch({
 let page = null;
 let other = null;         // a second tab, brought to the front to hide the game's
 let problems = [];        // console errors, page errors, failed requests
+let emulation = null;     // the device the next pages open on (emulate), or a desktop window
+let scriptedPad = false;  // the next page opens with the scripted gamepad (pad-open)
+let touchSession = null;  // { page, cdp }: the DevTools session the page's touches go through
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function open(url, stepped) {
@@ -51,6 +55,8 @@ async function open(url, stepped) {
     if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
   });
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
+  if (scriptedPad) await page.evaluateOnNewDocument(padSource + "\nCvPad();");
+  if (emulation) await page.setViewport(emulation);
   await page.goto(url, { waitUntil: "load" });
 }
 
@@ -105,7 +111,10 @@ const commands = {
   down: (name) => page.keyboard.down(name),
   up: (name) => page.keyboard.up(name),
   click: (selector) => page.click(selector),
-  shot: async (file) => { await page.screenshot({ path: file }); },
+  // On an emulated device the shot is taken as the screen stands: capturing
+  // beyond the viewport would resize it for a moment, and a finger held on
+  // the screen would then move.
+  shot: async (file) => { await page.screenshot(emulation ? { path: file, captureBeyondViewport: false } : { path: file }); },
   eval: async (...words) => JSON.stringify(await page.evaluate(words.join(" "))),
   level: async (seconds) => String(await page.evaluate((s) => window.__cvProbe.level(s), Number(seconds))),
   // hide / show: another tab in front of the game's, then the game's again.
@@ -158,6 +167,46 @@ const commands = {
       return { type: p.type, pid: p.pid, cpu: p.cpu - (before ? before.cpu : 0) };
     });
     return JSON.stringify({ seconds: (t1 - t0) / 1000, frames: f1 - f0, processes });
+  },
+  // ---- Phones, tablets and gamepads ----
+  // emulate W H RATIO [mobile]: this page and the next ones on a screen of W
+  // by H points at RATIO pixels a point; "mobile" makes it a phone with a
+  // touch screen (puppeteer's isMobile and hasTouch).
+  emulate: async (w, h, ratio, kind) => {
+    const mobile = kind === "mobile";
+    emulation = { width: Number(w), height: Number(h), deviceScaleFactor: Number(ratio), isMobile: mobile, hasTouch: mobile };
+    if (page) await page.setViewport(emulation);
+  },
+  // touch TYPE [ID:X:Y]...: one touch event of the screen (touchStart,
+  // touchMove, touchEnd, touchCancel) with the fingers still on it, at X, Y
+  // points of the page, as the browser's own touch input makes it.
+  touch: async (type, ...points) => {
+    // One session for the page's touches: a touch begun in one ends in it.
+    if (!touchSession || touchSession.page !== page) {
+      touchSession = { page, cdp: await page.target().createCDPSession() };
+    }
+    const touchPoints = points.map((p) => {
+      const [id, x, y] = p.split(":").map(Number);
+      return { id, x, y, radiusX: 8, radiusY: 8, force: 1 };
+    });
+    await touchSession.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  },
+  // pad-open URL: a fresh tab on the page with a gamepad that the test plugs
+  // and presses (pad_script.js), unplugged to begin with.
+  "pad-open": async (url) => {
+    scriptedPad = true;
+    try { await open(url, null); } finally { scriptedPad = false; }
+  },
+  // pad plug | unplug | down BUTTON | up BUTTON | press BUTTON: the scripted
+  // gamepad (standard mapping: 0 A, 1 B, 9 Start, 12 to 15 the D-pad's up,
+  // down, left, right); a press is held as a key press is.
+  pad: async (what, button) => {
+    const act = (w, b) => page.evaluate((w2, b2) => window.__cvPad[w2](Number(b2)), w, b);
+    if (what !== "press") return act(what, button);
+    await act("down", button);
+    await Promise.all([sleep(150), framesPass(2)]);
+    await act("up", button);
+    await Promise.all([sleep(150), framesPass(2)]);
   },
   // frames: frames shown so far (for the log of a failed check).
   frames: async () => String(await page.evaluate(() => window.__cvProbe.framesShown)),
