@@ -11,7 +11,6 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const probeSource = fs.readFileSync(path.join(here, "page_probe.js"), "utf8");
-const padSource = fs.readFileSync(path.join(here, "pad_script.js"), "utf8");
 const [profile, ...extraFlags] = process.argv.slice(2);
 const chromium = process.env.CV_CHROMIUM || "/usr/lib/chromium/chromium";
 
@@ -34,7 +33,6 @@ let page = null;
 let other = null;         // a second tab, brought to the front to hide the game's
 let problems = [];        // console errors, page errors, failed requests
 let emulation = null;     // the device the next pages open on (emulate), or a desktop window
-let scriptedPad = false;  // the next page opens with the scripted gamepad (pad-open)
 let touchSession = null;  // { page, cdp }: the DevTools session the page's touches go through
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -55,7 +53,6 @@ async function open(url, stepped) {
     if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
   });
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
-  if (scriptedPad) await page.evaluateOnNewDocument(padSource + "\nCvPad();");
   if (emulation) await page.setViewport(emulation);
   await page.goto(url, { waitUntil: "load" });
 }
@@ -191,17 +188,16 @@ const commands = {
     });
     await touchSession.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
   },
-  // pad-open URL: a fresh tab on the page with a gamepad that the test plugs
-  // and presses (pad_script.js), unplugged to begin with.
-  "pad-open": async (url) => {
-    scriptedPad = true;
-    try { await open(url, null); } finally { scriptedPad = false; }
-  },
-  // pad plug | unplug | down BUTTON | up BUTTON | press BUTTON: the scripted
-  // gamepad (standard mapping: 0 A, 1 B, 9 Start, 12 to 15 the D-pad's up,
-  // down, left, right); a press is held as a key press is.
+  // pad plug | unplug | down BUTTON | up BUTTON | press BUTTON: the page
+  // probe's gamepad (standard mapping: 0 A, 1 B, 9 Start, 12 to 15 the
+  // D-pad's up, down, left, right); a press is held as a key press is.
   pad: async (what, button) => {
-    const act = (w, b) => page.evaluate((w2, b2) => window.__cvPad[w2](Number(b2)), w, b);
+    const act = (w, b) => page.evaluate((w2, b2) => {
+      const p = window.__cvProbe;
+      if (w2 === "plug") p.connectGamepad();
+      else if (w2 === "unplug") p.disconnectGamepad();
+      else p.gamepadButton(b2, w2 === "down");
+    }, w, Number(b));
     if (what !== "press") return act(what, button);
     await act("down", button);
     await Promise.all([sleep(150), framesPass(2)]);
