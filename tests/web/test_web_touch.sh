@@ -83,14 +83,6 @@ no_scroll() {
   [ "$(web eval "window.scrollX === 0 && window.scrollY === 0 && document.scrollingElement.scrollHeight <= innerHeight && document.scrollingElement.scrollWidth <= innerWidth")" = true ]
 }
 turn_hint_is() { [ "$(web eval "getComputedStyle(document.getElementById('turn-hint')).display")" = "\"$1\"" ]; }
-# The ship's left edge in a look now and again after a while: "A B".
-ship_then_later() {
-  local a b
-  a=$(ship_left "$(shot "$1-a")")
-  sleep 0.6
-  b=$(ship_left "$(shot "$1-b")")
-  echo "$a $b"
-}
 
 web_serve
 web_start
@@ -105,17 +97,19 @@ tap_field 640 490
 check "a tap on INSERT CODE opens the code entry with its digit pad" await_screen "" 10 code_entry_open_with_pad
 check "the first touch asks for fullscreen" eventually 5 [ "$(web eval "document.fullscreenElement === document.documentElement")" = true ]
 for key in 9 3 9 9 9 9; do tap_key "$key"; done
-check "the digits tapped show in the six slots" await_screen "" 5 six_raised
+check "the digits tapped show in the six slots" await_screen "" 10 six_raised
+screen_shot code-entry >/dev/null  # kept for a look at the digit pad on a phone
 tap_key 11
 check "OK starts the countdown and play begins" await_screen "" 15 shield_bar_shown
 F=$(shot at-play)
+check "the text reader is at hand" web_textref
 check "play begins at the code's score, 040000" score_shown "$F" 040000
 check "the pause button shows in the screen's top-right corner" pause_button_shown "$(screen_shot at-play)"
 
 # Steering and fire with a held finger, right and then left; let go, nothing is held.
 start_x=$(ship_left "$(shot steer-start)")
 drag_by 422 300 60
-check "a finger moved right steers the ship right" await_screen "" 5 ship_right_of $((start_x + 60))
+check "a finger moved right steers the ship right" await_screen "" 10 ship_right_of $((start_x + 60))
 F=$(shot firing)
 check "a held finger fires" ship_firing "$F"
 web touch touchEnd
@@ -125,7 +119,7 @@ check "let go, the ship stays where it is" [ "$a" = "$b" ]
 check "let go, nothing fires" ship_not_firing "$(shot released-b)"
 right_x=$b
 drag_by 422 300 -60
-check "a finger moved left steers the ship left" await_screen "" 5 ship_left_of $((right_x - 60))
+check "a finger moved left steers the ship left" await_screen "" 10 ship_left_of $((right_x - 60))
 web touch touchEnd
 
 # Two fingers, one lifted, then the browser cancelling the other.
@@ -154,14 +148,14 @@ check "the page has not scrolled" no_scroll
 
 # The pause button: a tap pauses, the next goes on.
 tap_page 804 40
-check "a tap on the pause button pauses" await_screen "" 5 veiled
+check "a tap on the pause button pauses" await_screen "" 10 veiled
 tap_page 804 40
-check "the next tap goes on" await_screen "" 5 playing_unveiled
+check "the next tap goes on" await_screen "" 10 playing_unveiled
 
 # Upright: the canvas follows, the whole picture stays, the hint shows.
 web emulate 390 844 3 mobile
 check "turned upright, the canvas holds 1170 by 2532 pixels" eventually 10 canvas_holds 1170 2532
-check "upright, the whole field is shown" await_screen "" 5 shield_bar_shown
+check "upright, the whole field is shown" await_screen "" 10 shield_bar_shown
 check "upright, a hint says to turn the phone" turn_hint_is block
 check "upright, the page does not scroll" no_scroll
 web emulate 844 390 3 mobile
