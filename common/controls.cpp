@@ -78,9 +78,10 @@ namespace {
 struct Finger {
     int id;
     Vector2 position;  // window px
+    Vector2 downAt;    // window px where it came down, or where it took over the steering
     bool onButton;     // came down on the pause button: it neither steers nor fires
-    bool anchored;     // the ship's offset from the finger is taken
-    Vector2 anchor;    // field px from the finger to where it leads the ship
+    bool anchored;     // the ship's place is taken as the one the finger started from
+    Vector2 shipFrom;  // field px: the ship's place when the finger began to steer
 };
 
 std::array<Finger, kMaxFingers> fingers{};
@@ -207,15 +208,17 @@ bool Controls_Steer(ControlAction direction, float x, float y, float step) {
     if (Controls_Held(direction)) return true;
     Finger *finger = SteeringFinger();
     if (!finger) return false;
-    const Vector2 at = ToField(finger->position);
     if (!finger->anchored) {
-        finger->anchor = Vector2{x - at.x, y - at.y};
+        finger->shipFrom = Vector2{x, y};
         finger->anchored = true;
     }
-    // Half a step either way is close enough: a whole step would overshoot
+    // The ship goes where the finger has moved it since it began to steer;
+    // half a step either way is close enough: a whole step would overshoot
     // and the ship would shake about the place.
-    const float dx = at.x + finger->anchor.x - x;
-    const float dy = at.y + finger->anchor.y - y;
+    const Vector2 at = ToField(finger->position);
+    const Vector2 from = ToField(finger->downAt);
+    const float dx = finger->shipFrom.x + at.x - from.x - x;
+    const float dy = finger->shipFrom.y + at.y - from.y - y;
     const float near = step / 2.0f;
     switch (direction) {
         case ACTION_MOVE_LEFT: return dx < -near;
@@ -279,7 +282,7 @@ void Controls_FingerDown(int id, Vector2 position) {
         if (fingerCount == kMaxFingers) return;
         finger = &fingers[fingerCount++];
     }
-    *finger = Finger{id, position, OnPauseButton(position), false, Vector2{0.0f, 0.0f}};
+    *finger = Finger{id, position, position, OnPauseButton(position), false, Vector2{0.0f, 0.0f}};
 }
 
 void Controls_FingerMoved(int id, Vector2 position) {
@@ -291,6 +294,8 @@ void Controls_FingerUp(int id) {
     if (!finger) return;
     std::copy(finger + 1, fingers.begin() + fingerCount, finger);
     fingerCount--;
+    // A finger that takes over the steering leads the ship from where it is now.
+    if (Finger *next = SteeringFinger(); next && !next->anchored) next->downAt = next->position;
 }
 
 void Controls_ReleaseFingers() {

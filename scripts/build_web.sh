@@ -31,6 +31,10 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$build/cmake/index.html" "$build/cmake/index.js" "$build/cmake/index.wasm" "$build/cmake/index.data" "$site/"
 cp "$root/packaging/icons/hicolor/32x32/apps/corvane-vandrel.png" "$site/favicon.png"
+# The web app manifest and its icons: "Add to Home Screen" opens the game like an app.
+cp "$root/web/manifest.webmanifest" "$site/"
+mkdir -p "$site/icons"
+cp "$root"/web/icons/corvane-vandrel-*.png "$site/icons/"
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 # ---- The download: complete, and the same file from every build of a commit ----

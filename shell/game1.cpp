@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "audio/AudioDevice.h"
+#include "common/controls.h"
 #include "audio/Level1Soundtrack.h"
 #include "audio/Sounds.h"
 #include "enemy_kinds/EnemyKinds.h"
@@ -229,6 +230,7 @@ bool Game_Frame() {
 // Pauses a round in play; the splash, menu, intro and countdown go on.
 void Game_PauseWhileAway() {
     if (!shell.logoShowing && shell.state == STATE_PLAYING) shell.gamePaused = true;
+    Controls_ReleaseFingers();  // a hidden page hears of no finger lifting
 }
 
 // One run of the game: start-up, frame loop, shutdown.

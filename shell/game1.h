@@ -103,7 +103,7 @@ void Game_Shutdown();
 // callback both call it.
 bool Game_Frame();
 // The player has looked away (the browser's tab is hidden): a round in play
-// pauses as with the pause key.
+// pauses as with the pause key, and no finger is taken as still down.
 void Game_PauseWhileAway();
 // Start-up, frame loop and shutdown of one run; returns the exit status.
 int Game_Main();

@@ -125,6 +125,13 @@ TEST_F(ControlsTest, AHeldFingerLeadsTheShipTheWayItMoves) {
     EXPECT_FALSE(Controls_Held(ACTION_FIRE));
 }
 
+TEST_F(ControlsTest, AFingerThatMovedBeforeTheFrameStillLeadsTheShip) {
+    Controls_FingerDown(1, Vector2{100.0f, 300.0f});
+    Controls_FingerMoved(1, Vector2{160.0f, 300.0f});  // all before the game's next frame
+    Controls_Update();
+    EXPECT_EQ(Steering(400.0f, 500.0f), "R");
+}
+
 TEST_F(ControlsTest, FingersAreMappedThroughTheLetterbox) {
     // A 2400 by 1200 window at 3 px a point: the field is 1600 by 1200 from x 400.
     Controls_SetView(Rectangle{400.0f, 0.0f, 1600.0f, 1200.0f}, 3.0f);

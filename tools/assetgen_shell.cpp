@@ -352,6 +352,8 @@ Image GameLogo() {
 
 // The sizes of the icon theme's fixed-size folders, in pixels.
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+// The sizes of the web app's icons.
+constexpr int kWebAppIconSizes[] = {192, 512};
 
 // Painted afresh at each size (not scaled down from the largest), so that the
 // small icons keep crisp edges. Units are those of the 256-pixel icon.
@@ -408,6 +410,13 @@ bool GenerateShellAssets(const std::string &root) {
         Image icon = GameIcon(size);
         // NOTE: as raylib writes it, 8-bit RGBA: the pictures of a Windows icon must be.
         ok = ExportImage(icon, (folder + "/apps/corvane-vandrel.png").c_str()) && ok;
+        UnloadImage(icon);
+    }
+    // The web app's icons, at the sizes a phone's home screen and splash ask for.
+    mkdir((root + "/web/icons").c_str(), 0755);
+    for (const int size : kWebAppIconSizes) {
+        Image icon = GameIcon(size);
+        ok = ExportImage(icon, (root + "/web/icons/corvane-vandrel-" + std::to_string(size) + ".png").c_str()) && ok;
         UnloadImage(icon);
     }
     return ok;

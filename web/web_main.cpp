@@ -6,6 +6,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
+
+#include "common/controls.h"
 #include "shell/game1.h"
 
 //----------------------------------------------------------------------------------
@@ -33,13 +36,28 @@ double nextFrameAt = 0.0;  // s on raylib's clock: when the next game frame is d
 
 // The game's window is the canvas, which the page stretches over the whole
 // browser window: the game letterboxes itself into whatever size that is.
+// The canvas holds a pixel for each of the screen's (its size on the page
+// times the device pixel ratio), so that the game scales its layers to the
+// screen's own pixels and the browser stretches nothing.
 void FollowCanvasSize() {
     double width = 0.0;
     double height = 0.0;
     if (emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return;
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int w = static_cast<int>(std::lround(width * ratio));
+    const int h = static_cast<int>(std::lround(height * ratio));
     if (w > 0 && h > 0 && (w != GetScreenWidth() || h != GetScreenHeight())) SetWindowSize(w, h);
+    Controls_SetView(Game_LetterboxRect(GetScreenWidth(), GetScreenHeight()), static_cast<float>(ratio));
+}
+
+// raylib's own touch handlers keep a cancelled touch, and a second finger
+// lifted in the same event, as still down: the page's script (touch.js)
+// hands the canvas's touches to Web_Finger instead.
+void HandleTouches() {
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, nullptr);
 }
 
 // The run is over: everything is released as on the desktop, and the page
@@ -68,6 +86,15 @@ void BrowserFrame() {
 // Module functions
 //----------------------------------------------------------------------------------
 
+// Called by the page for each finger of the canvas's touch events, as they
+// happen, at its place in the canvas's own pixels: phase 0 down, 1 moved,
+// 2 up or cancelled by the browser.
+extern "C" EMSCRIPTEN_KEEPALIVE void Web_Finger(int phase, int id, float x, float y) {
+    if (phase == 0) Controls_FingerDown(id, Vector2{x, y});
+    else if (phase == 1) Controls_FingerMoved(id, Vector2{x, y});
+    else Controls_FingerUp(id);
+}
+
 // Called by the page when its tab is hidden: a round in play pauses as with P,
 // so that a player who comes back finds it waiting.
 extern "C" EMSCRIPTEN_KEEPALIVE void Web_PageHidden() { Game_PauseWhileAway(); }
@@ -87,6 +114,7 @@ void BeginFrames() {
     // The browser paces the frames; raylib must not wait out a frame itself,
     // which in a browser would mean spinning.
     SetTargetFPS(0);
+    HandleTouches();
     emscripten_set_main_loop(BrowserFrame, 0, false);
     EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
 }

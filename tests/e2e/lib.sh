@@ -736,6 +736,49 @@ ship_pixels() { count_colours "$1" 377 465 46 70 "16 20 30" "108 113 124" "200 2
 # A round is being played with fire held: the HUD's shield bar is there and
 # shots fly above the ship's start.
 playing_and_firing() { [ "$(shots_above_ship "$1")" -ge 40 ] && shield_bar_shown "$1"; }
+
+# ---- The digit pad and a ship that moves (players with a gamepad or a finger) ----
+# Once a gamepad or a finger has been used, the code entry shows its digit pad
+# (two rows of six keys from (164, 280), 72 by 64 px, 8 apart: 1 to 9, 0, DEL,
+# OK) and its six slots stand this much higher.
+PAD_SLOTS_RISE=120
+# The code entry is open with its digit pad: the grey "_" of the raised slots
+# and the keys' white labels.
+code_entry_open_with_pad() {
+  [ "$(count_colours "$1" 250 $((350 - PAD_SLOTS_RISE)) 300 30 "$GRAY")" -gt 60 ] &&
+    [ "$(count_colours "$1" 164 280 480 136 "255 255 255")" -gt 300 ]
+}
+# The digit pad's first key ("1") is highlighted, as the pad opens.
+first_pad_key_highlighted() { [ "$(count_colours "$1" 164 280 72 64 "$YELLOW")" -gt 100 ]; }
+# The centre of the digit pad's key I (0 to 11), in field pixels: "X Y".
+pad_key_centre() { echo "$(( 164 + $1 % 6 * 80 + 36 )) $(( 280 + $1 / 6 * 72 + 32 ))"; }
+# The raised slots that show a digit (as filled_slots); all six.
+filled_slots_raised() { CODE_SLOT_Y=$((CODE_SLOT_Y - PAD_SLOTS_RISE)) filled_slots "$1"; }
+six_raised() { [ "$(filled_slots_raised "$1")" = 012345 ]; }
+# The ship's lightest hull colour, found in the lower part of the field: its
+# left edge, and its middle ("none" when it is not there).
+ship_hull() {
+  convert "$1" -crop 800x260+0+340 +repage -fill black +opaque "rgb(200,209,226)" -fill white -opaque "rgb(200,209,226)" \
+    -trim -format "$2" info: 2>/dev/null || echo none
+}
+ship_left() { local x; x=$(ship_hull "$1" '%X'); echo "${x#+}"; }
+ship_middle() { ship_hull "$1" '%[fx:page.x + int(w / 2)]'; }
+ship_right_of() { between "$(ship_left "$2")" "$1" 800; }
+ship_left_of() { between "$(ship_left "$2")" 0 "$1"; }
+# Rows of the shots' yellow bodies (4 px wide, alone in their row) in the 24 px
+# above the ship's middle; an enemy's yellow is wider and does not count.
+straight_shot_rows() {
+  convert "$1" -crop "24x340+$(( $2 - 12 ))+100" +repage txt:- | awk -F'[,:() ]+' '
+    NR > 1 && $3 >= 200 && $4 >= 190 && $5 <= 90 { n[$2]++; if (!($2 in lo) || $1 < lo[$2]) lo[$2] = $1; if ($1 > hi[$2]) hi[$2] = $1 }
+    END { for (y in n) if (n[y] == 4 && hi[y] - lo[y] == 3) rows++; print rows + 0 }'
+}
+# The ship fires: a shot's body flies above it; or none does.
+ship_firing() { [ "$(straight_shot_rows "$1" "$(ship_middle "$1")")" -ge 8 ]; }
+ship_not_firing() { [ "$(straight_shot_rows "$1" "$(ship_middle "$1")")" -le 3 ]; }
+# The pause's veil: nothing bright below the PAUSE (the version line apart),
+# while the HUD above is as ever.
+veiled() { [ "$(count_bright "$1" 0 330 800 240 60)" -lt 20 ] && shield_bar_shown "$1"; }
+playing_unveiled() { ! veiled "$1" && shield_bar_shown "$1"; }
 # Lit pixels of the studio logo's "GAME STUDIO" line, counting those brighter
 # than PERCENT (default 5).
 studio_line() { count_bright "$1" "${STUDIO_LINE[@]}" "${2:-5}"; }

@@ -8,27 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_env
 
-# The left edge of the ship, found by its lightest hull colour in the lower
-# part of the field; "none" when it is not there.
-ship_left() {
-  local x
-  x=$(convert "$1" -crop 800x260+0+340 +repage -fill black +opaque "rgb(200,209,226)" -fill white -opaque "rgb(200,209,226)" \
-    -trim -format '%X' info: 2>/dev/null) || x=none
-  echo "${x#+}"
-}
-# With the digit pad the code entry's slots stand this much higher.
-PAD_SLOTS_RISE=120
-# The code entry is open with its digit pad: the grey "_" of the raised slots,
-# and the first key ("1") highlighted in yellow.
-code_entry_open_with_pad() {
-  [ "$(count_colours "$1" 250 $((350 - PAD_SLOTS_RISE)) 300 30 "$GRAY")" -gt 60 ] &&
-    [ "$(count_colours "$1" 164 280 72 64 "$YELLOW")" -gt 100 ]
-}
-# The raised slots that show a digit (as filled_slots).
-filled_slots_raised() { CODE_SLOT_Y=$((CODE_SLOT_Y - PAD_SLOTS_RISE)) filled_slots "$1"; }
-# Shot bodies (yellow) in a band 60 px wide above the ship whose left edge is X.
-shots_above() { count_colours "$1" $(( $2 - 7 )) 60 60 380 "$YELLOW"; }
-
 session gamepad
 pad_plug 0
 # The menu: the pad goes and comes back, then moves the highlight at once.
@@ -53,24 +32,26 @@ pad_press start $((n + 4))
 COUNTDOWN_AT=$((n + 5))
 PLAY_AT=$((COUNTDOWN_AT + COUNTDOWN_FRAMES))
 look countdown $((COUNTDOWN_AT + 15))
-# Play: B and the D-pad's right held, then the pad pulled out while they are.
+# Play: B held, then the D-pad's right too, then the pad pulled out while
+# both are held.
 go=$((PLAY_AT + 10))
 look before-move $((go - 1))
-pad_hold b "$go" $((go + 70))
-pad_hold right "$go" $((go + 70))
-look moving $((go + 12))
-pad_unplug $((go + 20))
-look unplugged-a $((go + 24))
-look unplugged-b $((go + 50))
+pad_hold b "$go" $((go + 90))
+look firing $((go + 12))
+pad_hold right $((go + 15)) $((go + 90))
+look moving $((go + 30))
+pad_unplug $((go + 40))
+look unplugged-a $((go + 44))
+look unplugged-b $((go + 70))
 # Back, reporting nothing held: the ship stays and does not fire; the D-pad's
 # left then steers it at once.
-pad_plug $((go + 56))
-look returned-a $((go + 62))
-look returned-b $((go + 80))
-pad_hold left $((go + 82)) $((go + 92))
-look steered $((go + 95))
+pad_plug $((go + 76))
+look returned-a $((go + 82))
+look returned-b $((go + 100))
+pad_hold left $((go + 102)) $((go + 112))
+look steered $((go + 115))
 # The pause with Start; the pad goes and comes back meanwhile; Start again goes on.
-pause=$((go + 100))
+pause=$((go + 120))
 pad_press start "$pause"
 pad_unplug $((pause + 10))
 pad_plug $((pause + 20))
@@ -85,7 +66,8 @@ play_session
 at menu-insert
 check "after the pad came back, its D-pad moves the highlight to INSERT CODE" state_is insert "$F"
 at digit-pad
-check "A on INSERT CODE opens the code entry" code_entry_open_with_pad "$F"
+check "A on INSERT CODE opens the code entry with its digit pad" code_entry_open_with_pad "$F"
+check "the digit pad opens with its first key highlighted" first_pad_key_highlighted "$F"
 at two-digits
 check "A on the digit pad types 0 and 4" [ "$(filled_slots_raised "$F")" = 01 ]
 at six-digits
@@ -95,24 +77,24 @@ check "Start accepts the code: the countdown runs" countdown_shows "$F" 4
 at before-move
 start_x=$(ship_left "$F")
 check "play begins at the code's score, 040000" score_shown "$F" 040000
+at firing
+check "B fires" ship_firing "$F"
 at moving
-moving_x=$(ship_left "$F")
-check "the D-pad's right moves the ship" between "$moving_x" "$start_x" 800
-check "B fires" [ "$(shots_above "$F" "$moving_x")" -ge 40 ]
+check "the D-pad's right moves the ship" ship_right_of "$start_x" "$F"
 at unplugged-a
 unplugged_x=$(ship_left "$F")
 at unplugged-b
 check "unplugged with right held, the ship stays where it was" [ "$(ship_left "$F")" = "$unplugged_x" ]
-check "unplugged with B held, no shot flies" [ "$(shots_above "$F" "$unplugged_x")" -eq 0 ]
+check "unplugged with B held, no shot flies" ship_not_firing "$F"
 check "the game goes on without the pad" [ "$(count_changed "$(frame_path "${S_LOOKS[unplugged-a]}")" "$F" 0 0 800 600)" -gt 50 ]
 at returned-b
 check "the pad that came back holds no button: the ship stays" [ "$(ship_left "$F")" = "$unplugged_x" ]
-check "the pad that came back holds no button: nothing fires" [ "$(shots_above "$F" "$unplugged_x")" -eq 0 ]
+check "the pad that came back holds no button: nothing fires" ship_not_firing "$F"
 at steered
 check "the pad that came back steers at once" between "$(ship_left "$F")" 0 "$unplugged_x"
 steered_x=$(ship_left "$F")
 at paused
-check "the pause veil darkens the field below the PAUSE" [ "$(count_bright "$F" 0 330 800 270 60)" -lt 20 ]
+check "the pause veil darkens the field below the PAUSE" veiled "$F"
 at resumed-still
 check "paused, the D-pad held did not move the ship" [ "$(ship_left "$F")" = "$steered_x" ]
 at resumed

@@ -32,6 +32,8 @@ const browser = await puppeteer.launch({
 let page = null;
 let other = null;         // a second tab, brought to the front to hide the game's
 let problems = [];        // console errors, page errors, failed requests
+let emulation = null;     // the device the next pages open on (emulate), or a desktop window
+let touchSession = null;  // { page, cdp }: the DevTools session the page's touches go through
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function open(url, stepped, withoutScript) {
@@ -52,6 +54,7 @@ async function open(url, stepped, withoutScript) {
     if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
   });
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
+  if (emulation) await page.setViewport(emulation);
   await page.goto(url, { waitUntil: "load" });
 }
 
@@ -135,7 +138,10 @@ const commands = {
   down: (name) => page.keyboard.down(name),
   up: (name) => page.keyboard.up(name),
   click: (selector) => page.click(selector),
-  shot: async (file) => { await page.screenshot({ path: file }); },
+  // On an emulated device the shot is taken as the screen stands: capturing
+  // beyond the viewport would resize it for a moment, and a finger held on
+  // the screen would then move.
+  shot: async (file) => { await page.screenshot(emulation ? { path: file, captureBeyondViewport: false } : { path: file }); },
   eval: async (...words) => JSON.stringify(await page.evaluate(words.join(" "))),
   level: async (seconds) => String(await page.evaluate((s) => window.__cvProbe.level(s), Number(seconds))),
   // hide / show: another tab in front of the game's, then the game's again.
@@ -188,6 +194,45 @@ const commands = {
       return { type: p.type, pid: p.pid, cpu: p.cpu - (before ? before.cpu : 0) };
     });
     return JSON.stringify({ seconds: (t1 - t0) / 1000, frames: f1 - f0, processes });
+  },
+  // ---- Phones, tablets and gamepads ----
+  // emulate W H RATIO [mobile]: this page and the next ones on a screen of W
+  // by H points at RATIO pixels a point; "mobile" makes it a phone with a
+  // touch screen (puppeteer's isMobile and hasTouch).
+  emulate: async (w, h, ratio, kind) => {
+    const mobile = kind === "mobile";
+    emulation = { width: Number(w), height: Number(h), deviceScaleFactor: Number(ratio), isMobile: mobile, hasTouch: mobile };
+    if (page) await page.setViewport(emulation);
+  },
+  // touch TYPE [ID:X:Y]...: one touch event of the screen (touchStart,
+  // touchMove, touchEnd, touchCancel) with the fingers still on it, at X, Y
+  // points of the page, as the browser's own touch input makes it.
+  touch: async (type, ...points) => {
+    // One session for the page's touches: a touch begun in one ends in it.
+    if (!touchSession || touchSession.page !== page) {
+      touchSession = { page, cdp: await page.target().createCDPSession() };
+    }
+    const touchPoints = points.map((p) => {
+      const [id, x, y] = p.split(":").map(Number);
+      return { id, x, y, radiusX: 8, radiusY: 8, force: 1 };
+    });
+    await touchSession.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  },
+  // pad plug | unplug | down BUTTON | up BUTTON | press BUTTON: the page
+  // probe's gamepad (standard mapping: 0 A, 1 B, 9 Start, 12 to 15 the
+  // D-pad's up, down, left, right); a press is held as a key press is.
+  pad: async (what, button) => {
+    const act = (w, b) => page.evaluate((w2, b2) => {
+      const p = window.__cvProbe;
+      if (w2 === "plug") p.connectGamepad();
+      else if (w2 === "unplug") p.disconnectGamepad();
+      else p.gamepadButton(b2, w2 === "down");
+    }, w, Number(b));
+    if (what !== "press") return act(what, button);
+    await act("down", button);
+    await Promise.all([sleep(150), framesPass(2)]);
+    await act("up", button);
+    await Promise.all([sleep(150), framesPass(2)]);
   },
   // frames: frames shown so far (for the log of a failed check).
   frames: async () => String(await page.evaluate(() => window.__cvProbe.framesShown)),

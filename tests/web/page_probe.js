@@ -120,6 +120,13 @@ function CvProbe(config) {
     Object.defineProperty(event, "gamepad", { get: () => pad });
     window.dispatchEvent(event);
   };
+  // Pulled out: the browser reports no pad, and tells the page.
+  probe.disconnectGamepad = () => {
+    padConnected = false;
+    const event = new Event("gamepaddisconnected");
+    Object.defineProperty(event, "gamepad", { get: () => ({ ...pad, connected: false }) });
+    window.dispatchEvent(event);
+  };
   probe.gamepadButton = (index, pressed) => {
     pad.buttons[index] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
     pad.timestamp++;

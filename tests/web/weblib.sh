@@ -5,6 +5,19 @@
 WEB_SITE=$(cd "${1:?the web folder to serve}" && pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" ""
 WEB_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The text reader (lib.sh's text_at) draws its reference glyphs with raylib's
+# own font through tests/e2e/textref.cpp, which opens a small window: the
+# desktop build's, or one built here against the desktop's raylib, on a
+# private X server of its own.
+web_textref() {
+  [ -n "${DISPLAY:-}" ] || e2e_start_x || return 1
+  [ -x "$E2E_TOOLS/textref" ] && return 0
+  if [ -x "$CV_ROOT/build/textref" ]; then E2E_TOOLS=$CV_ROOT/build; return 0; fi
+  local prefix=$CV_ROOT/.deps/raylib/install
+  [ -f "$prefix/lib/libraylib.a" ] || return 1
+  g++ -O1 -std=c++20 -I"$prefix/include" -o "$E2E_TMP/textref" "$CV_ROOT/tests/e2e/textref.cpp" "$prefix/lib/libraylib.a" \
+    $(pkg-config --libs sdl2) -lGL -lm -lpthread -ldl && E2E_TOOLS=$E2E_TMP
+}
 WEB_SERVER_PID=""
 
 # Ends the browser: asked to quit, it closes Chromium; stopped, it would
@@ -145,4 +158,14 @@ eventually() {
     [ "$(date +%s)" -lt "$until" ] || return 1
     sleep 0.1
   done
+}
+
+# The ship's left edge (lib.sh's ship_left) in a look now and again 0.6 s
+# later, the looks kept as NAME-a and NAME-b: "A B".
+ship_then_later() {
+  local a b
+  a=$(ship_left "$(shot "$1-a")")
+  sleep 0.6
+  b=$(ship_left "$(shot "$1-b")")
+  echo "$a $b"
 }
