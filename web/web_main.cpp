@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "scene/BackgroundObjects_Images.h"
 #include "shell/game1.h"
 #include "shell/game2.h"
 #include "shell/game3.h"
@@ -52,6 +53,44 @@ void EndRun() {
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
 }
 
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Pictures that come after start-up
+//----------------------------------------------------------------------------------
+
+// The page's count of later pictures still on their way.
+EM_JS(int, LaterPicturesPending, (), { return Module.laterPicturesPending | 0; });
+// The page's sign that the game waits for a picture, on or off.
+EM_JS(void, ShowWaitingForPictures, (int waiting), {
+    if (Module.onWaitingForPictures) Module.onWaitingForPictures(!!waiting);
+});
+
+namespace {
+
+bool waitingForPictures = false;  // the page shows its sign
+
+// Loads a later picture that has arrived, where reading it cannot show: in
+// the menu, the level intro or the countdown, or when its pass is due (never
+// in the splash's fades or otherwise in play). While a picture's pass is due
+// and the picture is still on its way, the round waits for it: the last frame
+// stays on screen under the page's sign, and raylib's clock goes on with
+// empty frames, so that the round resumes at its usual pace.
+bool WaitForPictures() {
+    const bool due = BackgroundObjects_Images_PassDueWithoutPicture();
+    if (due || (!shell.logoShowing && shell.state != STATE_PLAYING)) BackgroundObjects_Images_LoadArrived();
+    const bool waiting = BackgroundObjects_Images_PassDueWithoutPicture() && LaterPicturesPending() > 0;
+    if (waiting != waitingForPictures) {
+        waitingForPictures = waiting;
+        ShowWaitingForPictures(waiting);
+    }
+    if (waiting) {
+        BeginDrawing();
+        EndDrawing();
+    }
+    return waiting;
+}
+
 // One browser frame: a game frame when one is due. The frame time is raylib's,
 // measured from one presented frame to the next, as on the desktop.
 void BrowserFrame() {
@@ -61,6 +100,7 @@ void BrowserFrame() {
     nextFrameAt = now - nextFrameAt > kFrameSeconds ? now + kFrameSeconds : nextFrameAt + kFrameSeconds;
 
     FollowCanvasSize();
+    if (WaitForPictures()) return;
     Game_Update(GetFrameTime());
     if (shell.quitRequested) {  // the frame that chose QUIT GAME is not drawn
         EndRun();

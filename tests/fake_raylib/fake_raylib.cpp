@@ -299,6 +299,9 @@ void EndTextureMode(void) {
     Log("EndTextureMode", {});
     S().activeLayer = 0;
 }
+// Every file is there but those marked missing.
+bool FileExists(const char *fileName) { return fileName != nullptr && !S().missing.count(fileName); }
+
 Texture2D LoadTexture(const char *fileName) {
     Texture2D tex{};
     std::string path = fileName ? fileName : "";

@@ -32,6 +32,8 @@ const browser = await puppeteer.launch({
 let page = null;
 let other = null;         // a second tab, brought to the front to hide the game's
 let problems = [];        // console errors, page errors, failed requests
+let holding = [];         // parts of addresses whose requests wait for "release"
+let held = [];            // the requests waiting
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function open(url, stepped) {
@@ -50,6 +52,13 @@ async function open(url, stepped) {
     const u = new URL(r.url());
     if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
   });
+  if (holding.length) {
+    await page.setRequestInterception(true);
+    page.on("request", (r) => {
+      if (holding.some((part) => r.url().includes(part))) held.push(r);
+      else r.continue();
+    });
+  }
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
   await page.goto(url, { waitUntil: "load" });
 }
@@ -158,6 +167,13 @@ const commands = {
       return { type: p.type, pid: p.pid, cpu: p.cpu - (before ? before.cpu : 0) };
     });
     return JSON.stringify({ seconds: (t1 - t0) / 1000, frames: f1 - f0, processes });
+  },
+  // hold PART: the next page's requests whose address contains PART wait,
+  // as on a slow connection, until "release" lets them go.
+  hold: async (part) => { holding.push(part); },
+  release: async () => {
+    holding = [];
+    for (const r of held.splice(0)) await r.continue();
   },
   // frames: frames shown so far (for the log of a failed check).
   frames: async () => String(await page.evaluate(() => window.__cvProbe.framesShown)),

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The pictures of later milestones come to the page after the game has
+# started. Here Planet01's download is held back, as on a slow connection,
+# while a player starts a round at 026000, where Planet01 passes at once: the
+# round waits for it with the page's sign, standing still, and once the
+# picture has come the sign goes and Planet01 enters from the top as it
+# always does. No retries.
+#   test_web_scenery.sh SITE_DIR
+source "$(dirname "$0")/weblib.sh" "$1"
+planet01="$CV_ROOT/graphics/Planet01.png"
+planet01_h=$(identify -format %h "$planet01")
+
+shown() { [ "$(web eval "document.getElementById('$1').hidden")" = false ]; }
+gone() { [ "$(web eval "document.getElementById('$1').hidden")" = true ]; }
+on_its_way() { [ "$(web eval "Module.laterPicturesPending")" -ge 1 ]; }
+# Nothing of the field changes over a second (stars, ship, HUD).
+standing_still() {
+  local b n
+  sleep 1
+  b=$(E2E_SHOT_DIR=$E2E_TMP shot look-again)
+  n=$(count_changed "$1" "$b" 0 0 800 600 1)
+  log "pixels changed in a second: $n"
+  [ "$n" -eq 0 ]
+}
+
+web_serve
+web_start
+web hold graphics/Planet01.png
+check "the page opens, Planet01's download held back" web open "$WEB_URL"
+check "the splash gives way to the title menu" await_screen menu 30 menu_shown
+check "Planet01 is still on its way in the menu" on_its_way
+
+check "Down moves the highlight to INSERT CODE" hold_until ArrowDown 5 state_is insert
+check "Enter on INSERT CODE opens the code entry" hold_until Enter 5 state_is entry
+code=026000
+for i in 0 1 2 3 4 5; do
+  hold_until "Digit${code:$i:1}" 5 slot_filled "$i" || { check "digit $((i + 1)) of $code shows" false; break; }
+done
+check "Enter on the code starts the countdown" hold_until Enter 5 state_is other
+check "as play begins, the round waits for Planet01 and the page says so" eventually 15 shown scenery-wait
+check "the first frame of play stays on screen" await_screen waiting 3 shield_bar_shown
+check "the round stands still while it waits" standing_still "$AWAIT_SHOT"
+
+web release
+check "the sign goes once Planet01 has come" eventually 10 gone scenery-wait
+# The planet lies in the lower part of its picture: it shows some twelve
+# seconds into the pass, which the ship survives firing and on the move.
+web down KeyF
+web measure 12 1 >/dev/null
+f=$(shot planet01)
+web up KeyF
+read -r y matched stars < <(image_pass "$f" "$planet01" $((-planet01_h)) 200)
+log "Planet01 found at y $y, $matched of it unchanged, $stars star pixels on top"
+check "Planet01 enters from the top, as if it had been there from the start" between "$y" $((-planet01_h + 140)) $((-planet01_h + 300))
+check "Planet01 is drawn whole" at_least_fraction "$matched" 0.3
+check "the page logged no error" no_problems
+finish
