@@ -32,10 +32,7 @@ check "Planet01 is still on its way in the menu" on_its_way
 
 check "Down moves the highlight to INSERT CODE" hold_until ArrowDown 5 state_is insert
 check "Enter on INSERT CODE opens the code entry" hold_until Enter 5 state_is entry
-code=026000
-for i in 0 1 2 3 4 5; do
-  hold_until "Digit${code:$i:1}" 5 slot_filled "$i" || { check "digit $((i + 1)) of $code shows" false; break; }
-done
+type_code 026000
 check "Enter on the code starts the countdown" hold_until Enter 5 state_is other
 check "as play begins, the round waits for Planet01 and the page says so" eventually 15 shown scenery-wait
 check "the first frame of play stays on screen" await_screen waiting 3 shield_bar_shown
