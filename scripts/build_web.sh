@@ -2,7 +2,8 @@
 # Builds the game for the web with Debian's emscripten into one folder that any
 # static web host serves, BUILD/corvane-vandrel-web (index.html, index.js,
 # index.wasm, index.data with graphics/, sounds/ and version/, favicon.png,
-# and graphics/ with the pictures of later milestones, fetched after start-up),
+# and sounds/ and graphics/ with the clips and the later milestones' pictures,
+# fetched after start-up),
 # and zips it as BUILD/corvane-vandrel-web.zip, index.html at its top, ready to
 # upload to a game host.
 #   build_web.sh [BUILD]                   default BUILD: build-web
@@ -32,8 +33,8 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$build/cmake/index.html" "$build/cmake/index.js" "$build/cmake/index.wasm" "$build/cmake/index.data" "$site/"
 cp "$root/packaging/icons/hicolor/32x32/apps/corvane-vandrel.png" "$site/favicon.png"
-# The pictures the page fetches after the game has started (web/CMakeLists.txt).
-[ ! -d "$build/cmake/graphics" ] || cp -r "$build/cmake/graphics" "$site/graphics"
+# The clips and pictures the page fetches after the game has started (web/CMakeLists.txt).
+[ ! -d "$build/cmake/later" ] || cp -r "$build/cmake/later/." "$site/"
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 zip_file="$build/corvane-vandrel-web.zip"

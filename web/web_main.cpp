@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "audio/Sounds.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "shell/game1.h"
 #include "shell/game2.h"
@@ -56,39 +57,54 @@ void EndRun() {
 }  // namespace
 
 //----------------------------------------------------------------------------------
-// Pictures that come after start-up
+// Clips and pictures that come after start-up
 //----------------------------------------------------------------------------------
 
-// The page's count of later pictures still on their way.
-EM_JS(int, LaterPicturesPending, (), { return Module.laterPicturesPending | 0; });
-// The page's sign that the game waits for a picture, on or off.
-EM_JS(void, ShowWaitingForPictures, (int waiting), {
-    if (Module.onWaitingForPictures) Module.onWaitingForPictures(!!waiting);
+// The page's count of later files still on their way to the folder (a
+// GameFolder).
+EM_JS(int, LaterFilesPending, (int folder), {
+    return Module.laterFilesPending[["graphics", "sounds"][folder]] | 0;
+});
+// The page's sign that the game waits: 0 for none, or what it waits for.
+EM_JS(void, ShowWaiting, (int what), {
+    if (Module.onWaiting) Module.onWaiting(what);
 });
 
 namespace {
 
-bool waitingForPictures = false;  // the page shows its sign
+enum GameFolder { FOLDER_GRAPHICS = 0, FOLDER_SOUNDS = 1 };
+enum WaitingFor { WAITING_FOR_NOTHING = 0, WAITING_FOR_PICTURE = 1, WAITING_FOR_CLIPS = 2 };
+int waitingFor = WAITING_FOR_NOTHING;  // what the page's sign says
 
-// Loads a later picture that has arrived, where reading it cannot show: in
-// the menu, the level intro or the countdown, or when its pass is due (never
-// in the splash's fades or otherwise in play). While a picture's pass is due
-// and the picture is still on its way, the round waits for it: the last frame
-// stays on screen under the page's sign, and raylib's clock goes on with
-// empty frames, so that the round resumes at its usual pace.
-bool WaitForPictures() {
-    const bool due = BackgroundObjects_Images_PassDueWithoutPicture();
-    if (due || (!shell.logoShowing && shell.state != STATE_PLAYING)) BackgroundObjects_Images_LoadArrived();
-    const bool waiting = BackgroundObjects_Images_PassDueWithoutPicture() && LaterPicturesPending() > 0;
-    if (waiting != waitingForPictures) {
-        waitingForPictures = waiting;
-        ShowWaitingForPictures(waiting);
+// What the game must wait for in this frame: a clip before the menu lets a
+// round begin (the clips are quick to read and loaded as they come), a
+// picture whose pass is due. A picture is read where that cannot show: in
+// the menu, the level intro or the countdown, or when it is due (never in the
+// splash's fades or otherwise in play).
+int DueFiles() {
+    Sounds_LoadArrivedClips();
+    const bool pictureDue = BackgroundObjects_Images_PassDueWithoutPicture();
+    if (pictureDue || (!shell.logoShowing && shell.state != STATE_PLAYING)) BackgroundObjects_Images_LoadArrived();
+    if (BackgroundObjects_Images_PassDueWithoutPicture() && LaterFilesPending(FOLDER_GRAPHICS) > 0)
+        return WAITING_FOR_PICTURE;
+    const bool inMenu = !shell.logoShowing && shell.state == STATE_MENU;
+    if (inMenu && Sounds_ClipMissing() && LaterFilesPending(FOLDER_SOUNDS) > 0) return WAITING_FOR_CLIPS;
+    return WAITING_FOR_NOTHING;
+}
+
+// While a file the game needs is still on its way, the game waits for it:
+// the last frame stays on screen under the page's sign, and raylib's clock
+// goes on with empty frames, so that the game resumes at its usual pace.
+bool WaitForFiles() {
+    const int due = DueFiles();
+    if (due != waitingFor) {
+        waitingFor = due;
+        ShowWaiting(due);
     }
-    if (waiting) {
-        BeginDrawing();
-        EndDrawing();
-    }
-    return waiting;
+    if (due == WAITING_FOR_NOTHING) return false;
+    BeginDrawing();
+    EndDrawing();
+    return true;
 }
 
 // One browser frame: a game frame when one is due. The frame time is raylib's,
@@ -100,7 +116,7 @@ void BrowserFrame() {
     nextFrameAt = now - nextFrameAt > kFrameSeconds ? now + kFrameSeconds : nextFrameAt + kFrameSeconds;
 
     FollowCanvasSize();
-    if (WaitForPictures()) return;
+    if (WaitForFiles()) return;
     Game_Update(GetFrameTime());
     if (shell.quitRequested) {  // the frame that chose QUIT GAME is not drawn
         EndRun();

@@ -178,6 +178,7 @@ void SetTextureFile(const std::string &path, int width, int height) {
     S().textureFiles[path] = {width, height};
 }
 void SetMissingFile(const std::string &path) { S().missing.insert(path); }
+void SetFileArrived(const std::string &path) { S().missing.erase(path); }
 void SetImageAnim(const std::string &path, int width, int height, int frames,
                   const std::vector<uint8_t> &pixels) {
     S().missing.erase(path);

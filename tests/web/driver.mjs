@@ -169,11 +169,14 @@ const commands = {
     return JSON.stringify({ seconds: (t1 - t0) / 1000, frames: f1 - f0, processes });
   },
   // hold PART: the next page's requests whose address contains PART wait,
-  // as on a slow connection, until "release" lets them go.
+  // as on a slow connection, until "release PART" (or "release", all) lets them go.
   hold: async (part) => { holding.push(part); },
-  release: async () => {
-    holding = [];
-    for (const r of held.splice(0)) await r.continue();
+  release: async (part) => {
+    const goes = (r) => part === undefined || r.url().includes(part);
+    holding = part === undefined ? [] : holding.filter((p) => p !== part);
+    const going = held.filter(goes);
+    held = held.filter((r) => !goes(r));
+    for (const r of going) await r.continue();
   },
   // frames: frames shown so far (for the log of a failed check).
   frames: async () => String(await page.evaluate(() => window.__cvProbe.framesShown)),
