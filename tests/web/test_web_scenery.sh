@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The clips and the pictures of later milestones come to the page after the
 # game has started. Here their downloads are held back, as on a slow
-# connection: the menu waits for the clips with the page's sign and takes no
+# connection (and the data's, behind the loading bar): the menu waits for the clips with the page's sign and takes no
 # key until they have come; then a player starts a round at 026000, where
 # Planet01 passes at once, while Planet01 is still held back: the round waits
 # for it, standing still under the sign, and once the picture has come the
@@ -27,9 +27,14 @@ standing_still() {
 
 web_serve
 web_start
+web hold index.data
 web hold sounds/
 web hold graphics/Planet01.png
-check "the page opens, the clips' and Planet01's downloads held back" web open "$WEB_URL"
+check "the page opens, the data's, the clips' and Planet01's downloads held back" web open "$WEB_URL"
+check "while the data is on its way the page shows its loading bar" shown loading
+check "the bar starts empty" [ "$(web eval 'document.getElementById("loading-bar").getAttribute("aria-valuenow")')" = '"0"' ]
+web release index.data
+check "the loading screen goes once the game has started" eventually 30 gone loading
 check "the splash gives way to the title menu" await_screen menu 30 menu_shown
 check "the menu waits for the clips, and the page says so" eventually 5 sign_says "Loading the sounds…"
 web down ArrowDown; web sleep 500; web up ArrowDown
