@@ -518,3 +518,23 @@ bool Sounds_BuildNext() {
 }
 
 int Sounds_BuildSteps() { return static_cast<int>(kBank.size()); }
+
+//----------------------------------------------------------------------------------
+// Clips that arrive after start-up
+//----------------------------------------------------------------------------------
+
+bool Sounds_LoadArrivedClips() {
+    bool loaded = false;
+    for (const BankEntry &entry : kBank) {
+        if (entry.clip == nullptr || entry.sound->stream.buffer != nullptr || !FileExists(entry.clip)) continue;
+        *entry.sound = LoadSound(entry.clip);
+        SetSoundVolume(*entry.sound, entry.volume);
+        loaded = true;
+    }
+    return loaded;
+}
+
+bool Sounds_ClipMissing() {
+    return std::any_of(kBank.begin(), kBank.end(),
+                       [](const BankEntry &entry) { return entry.clip != nullptr && entry.sound->stream.buffer == nullptr; });
+}

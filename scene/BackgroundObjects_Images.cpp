@@ -128,3 +128,25 @@ void BackgroundObjects_Images_Unload() {
         imageLoaded[i] = false;
     }
 }
+
+//----------------------------------------------------------------------------------
+// Pictures that arrive after start-up
+//----------------------------------------------------------------------------------
+
+bool BackgroundObjects_Images_LoadArrived() {
+    for (std::size_t i = 0; i < kImageCount; i++) {
+        if (!imageLoaded[i] || imageTextures[i].id != 0 || !FileExists(imageDefinitions[i].path)) continue;
+        imageTextures[i] = LoadTexture(imageDefinitions[i].path);
+        return true;
+    }
+    return false;
+}
+
+bool BackgroundObjects_Images_PassDueWithoutPicture() {
+    if (shell.state != STATE_PLAYING) return false;
+    const int score = Progression_GetScore();
+    for (std::size_t i = 0; i < kImageCount; i++) {
+        if (!imageTriggered[i] && imageDefinitions[i].triggerScore <= score && imageTextures[i].id == 0) return true;
+    }
+    return false;
+}

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the web with Debian's emscripten into one folder that any
 # static web host serves, BUILD/corvane-vandrel-web (index.html, index.js,
-# index.wasm, index.data with graphics/, sounds/ and version/, favicon.png),
+# index.wasm, index.data with graphics/, sounds/ and version/, favicon.png,
+# the web app manifest with its icons, and sounds/ and graphics/ with the clips
+# and the later milestones' pictures, fetched after start-up),
 # and zips it as BUILD/corvane-vandrel-VERSION-web.zip, index.html at its top, ready to
 # upload to a game host.
 #   build_web.sh [BUILD]                   default BUILD: build-web
@@ -35,6 +37,8 @@ cp "$root/packaging/icons/hicolor/32x32/apps/corvane-vandrel.png" "$site/favicon
 cp "$root/web/manifest.webmanifest" "$site/"
 mkdir -p "$site/icons"
 cp "$root"/web/icons/corvane-vandrel-*.png "$site/icons/"
+# The clips and pictures the page fetches after the game has started (web/CMakeLists.txt).
+[ ! -d "$build/cmake/later" ] || cp -r "$build/cmake/later/." "$site/"
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 # ---- The download: complete, and the same file from every build of a commit ----

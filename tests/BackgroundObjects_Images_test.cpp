@@ -171,4 +171,42 @@ TEST_F(BackgroundImages, MissingPictureStillMakesAnInvisiblePassOfTheWindowsHeig
     EXPECT_TRUE(InFront().empty());
 }
 
+// A picture still on its way at start-up (a browser receives the later ones
+// after the menu shows): it is loaded when it arrives, and until then a pass
+// due for it is reported, so that the game can wait instead of passing nothing.
+TEST_F(BackgroundImages, APictureThatArrivesLateIsLoadedThenAndItsDuePassIsReported) {
+    BackgroundObjects_Images_Unload();
+    fake::SetMissingFile("graphics/Planet01.png");
+    BackgroundObjects_Images_Init();
+    EXPECT_FALSE(BackgroundObjects_Images_LoadArrived()) << "nothing has arrived yet";
+
+    StartRoundAt(26000);
+    EXPECT_TRUE(BackgroundObjects_Images_PassDueWithoutPicture());
+    shell.state = STATE_COUNTDOWN;
+    EXPECT_FALSE(BackgroundObjects_Images_PassDueWithoutPicture()) << "no pass starts before play";
+    shell.state = STATE_PLAYING;
+    StartRoundAt(26001);
+    EXPECT_FALSE(BackgroundObjects_Images_PassDueWithoutPicture()) << "a skipped picture is never due";
+    StartRoundAt(0);
+    EXPECT_FALSE(BackgroundObjects_Images_PassDueWithoutPicture()) << "26000 is not reached at 0";
+
+    fake::SetTextureFile("graphics/Planet01.png", 800, kPlanet01Height);
+    EXPECT_TRUE(BackgroundObjects_Images_LoadArrived());
+    EXPECT_FALSE(BackgroundObjects_Images_LoadArrived()) << "loaded once";
+    EXPECT_EQ(fake::LoadedTextures(), 3);
+    StartRoundAt(26000);
+    EXPECT_FALSE(BackgroundObjects_Images_PassDueWithoutPicture());
+    BackgroundObjects_Images_Update(1.0f);
+    const std::vector<Shown> behind = Behind();
+    ASSERT_EQ(behind.size(), 1u);
+    EXPECT_EQ(behind[0].y, -kPlanet01Height + 18) << "the pass starts above the window, as with a picture there from the start";
+}
+
+// A picture that is missing for good (no file) is never loaded later.
+TEST_F(BackgroundImages, ReleasedPicturesAreNotLoadedAgain) {
+    BackgroundObjects_Images_Unload();
+    EXPECT_FALSE(BackgroundObjects_Images_LoadArrived());
+    EXPECT_EQ(fake::LoadedTextures(), 0);
+}
+
 }  // namespace

@@ -399,6 +399,44 @@ TEST_F(SoundBank, MissingClipNeverBlocksTheGate) {
     EXPECT_EQ(fake::SoundEvents(), std::vector<std::string>{"play:" + std::to_string(kCoin)});
 }
 
+// Clips still on their way at start-up (a browser receives them after the
+// first screens): each is loaded when its file has come, with its volume, and
+// then plays through the gate as if it had been there from the start.
+TEST_F(SoundBank, ClipsThatArriveLateAreLoadedThenWithTheirVolumes) {
+    fake::SetMissingFile("sounds/ShieldUp.wav");
+    fake::SetMissingFile("sounds/CoinSound.wav");
+    QueueNoise(NoisePattern);
+    Sounds_Init();
+    EXPECT_TRUE(Sounds_ClipMissing());
+    EXPECT_FALSE(Sounds_LoadArrivedClips()) << "nothing has come yet";
+
+    fake::SetFileArrived("sounds/ShieldUp.wav");
+    EXPECT_TRUE(Sounds_LoadArrivedClips());
+    EXPECT_TRUE(Sounds_ClipMissing()) << "the coin's clip is still on its way";
+    fake::SetFileArrived("sounds/CoinSound.wav");
+    EXPECT_TRUE(Sounds_LoadArrivedClips());
+    EXPECT_FALSE(Sounds_ClipMissing());
+    EXPECT_FALSE(Sounds_LoadArrivedClips()) << "each is loaded once";
+
+    const fake::SoundRecord &shieldUp = fake::Sounds()[fake::Sounds().size() - 2];
+    const fake::SoundRecord &coin = fake::Sounds().back();
+    EXPECT_EQ(shieldUp.path, "sounds/ShieldUp.wav");
+    EXPECT_FLOAT_EQ(shieldUp.volume, 0.85f);
+    EXPECT_EQ(coin.path, "sounds/CoinSound.wav");
+    EXPECT_FLOAT_EQ(coin.volume, 0.85f);
+    fake::ClearSoundEvents();
+    Sounds_PlayCoin();
+    Sounds_PlayShieldUp();  // dropped: the coin's clip sounds
+    EXPECT_EQ(fake::SoundEvents(), std::vector<std::string>{"play:" + std::to_string(coin.id)});
+}
+
+// A bank whose clips were all there from the start has nothing to wait for.
+TEST_F(SoundBank, NoClipIsMissingWhenEveryFileWasThere) {
+    Init();
+    EXPECT_FALSE(Sounds_ClipMissing());
+    EXPECT_FALSE(Sounds_LoadArrivedClips());
+}
+
 // ---- Engine hum and movement blip ---------------------------------------------------------
 
 TEST_F(SoundBank, HumStartsWithTheFirstUpdateAndLoopsByRestart) {

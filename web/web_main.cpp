@@ -8,7 +8,9 @@
 
 #include <cmath>
 
+#include "audio/Sounds.h"
 #include "common/controls.h"
+#include "scene/BackgroundObjects_Images.h"
 #include "shell/game1.h"
 
 //----------------------------------------------------------------------------------
@@ -68,6 +70,59 @@ void EndRun() {
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
 }
 
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Clips and pictures that come after start-up
+//----------------------------------------------------------------------------------
+
+// The page's count of later files still on their way to the folder (a
+// GameFolder).
+EM_JS(int, LaterFilesPending, (int folder), {
+    return Module.laterFilesPending[["graphics", "sounds"][folder]] | 0;
+});
+// The page's sign that the game waits: 0 for none, or what it waits for.
+EM_JS(void, ShowWaiting, (int what), {
+    if (Module.onWaiting) Module.onWaiting(what);
+});
+
+namespace {
+
+enum GameFolder { FOLDER_GRAPHICS = 0, FOLDER_SOUNDS = 1 };
+enum WaitingFor { WAITING_FOR_NOTHING = 0, WAITING_FOR_PICTURE = 1, WAITING_FOR_CLIPS = 2 };
+int waitingFor = WAITING_FOR_NOTHING;  // what the page's sign says
+
+// What the game must wait for in this frame: a clip before the menu lets a
+// round begin (the clips are quick to read and loaded as they come), a
+// picture whose pass is due. A picture is read where that cannot show: in
+// the menu, the level intro or the countdown, or when it is due (never in the
+// splash's fades or otherwise in play).
+int DueFiles() {
+    Sounds_LoadArrivedClips();
+    const bool pictureDue = BackgroundObjects_Images_PassDueWithoutPicture();
+    if (pictureDue || (!shell.logoShowing && shell.state != STATE_PLAYING)) BackgroundObjects_Images_LoadArrived();
+    if (BackgroundObjects_Images_PassDueWithoutPicture() && LaterFilesPending(FOLDER_GRAPHICS) > 0)
+        return WAITING_FOR_PICTURE;
+    const bool inMenu = !shell.logoShowing && shell.state == STATE_MENU;
+    if (inMenu && Sounds_ClipMissing() && LaterFilesPending(FOLDER_SOUNDS) > 0) return WAITING_FOR_CLIPS;
+    return WAITING_FOR_NOTHING;
+}
+
+// While a file the game needs is still on its way, the game waits for it:
+// the last frame stays on screen under the page's sign, and raylib's clock
+// goes on with empty frames, so that the game resumes at its usual pace.
+bool WaitForFiles() {
+    const int due = DueFiles();
+    if (due != waitingFor) {
+        waitingFor = due;
+        ShowWaiting(due);
+    }
+    if (due == WAITING_FOR_NOTHING) return false;
+    BeginDrawing();
+    EndDrawing();
+    return true;
+}
+
 // One browser frame: a game frame when one is due. The frame time is raylib's,
 // measured from one presented frame to the next, as on the desktop.
 void BrowserFrame() {
@@ -77,6 +132,7 @@ void BrowserFrame() {
     nextFrameAt = now - nextFrameAt > kFrameSeconds ? now + kFrameSeconds : nextFrameAt + kFrameSeconds;
 
     FollowCanvasSize();
+    if (WaitForFiles()) return;
     if (!Game_Frame()) EndRun();
 }
 

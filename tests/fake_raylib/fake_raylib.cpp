@@ -183,6 +183,7 @@ void SetTextureFile(const std::string &path, int width, int height) {
     S().textureFiles[path] = {width, height};
 }
 void SetMissingFile(const std::string &path) { S().missing.insert(path); }
+void SetFileArrived(const std::string &path) { S().missing.erase(path); }
 void SetImageAnim(const std::string &path, int width, int height, int frames,
                   const std::vector<uint8_t> &pixels) {
     S().missing.erase(path);
@@ -312,6 +313,9 @@ void EndTextureMode(void) {
     Log("EndTextureMode", {});
     S().activeLayer = 0;
 }
+// Every file is there but those marked missing.
+bool FileExists(const char *fileName) { return fileName != nullptr && !S().missing.count(fileName); }
+
 Texture2D LoadTexture(const char *fileName) {
     Texture2D tex{};
     std::string path = fileName ? fileName : "";

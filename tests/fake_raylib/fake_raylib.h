@@ -108,6 +108,7 @@ int MeasuredWidth(const char *text, int fontSize);
 // Textures load from any path with the given size; a missing path yields id 0.
 void SetTextureFile(const std::string &path, int width, int height);
 void SetMissingFile(const std::string &path);
+void SetFileArrived(const std::string &path);  // a missing file is there from now on
 // LoadImageAnim: frames of w by h RGBA pixels; pixels.size() == frames*w*h*4.
 void SetImageAnim(const std::string &path, int width, int height, int frames,
                   const std::vector<uint8_t> &pixels);

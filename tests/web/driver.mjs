@@ -34,6 +34,8 @@ let other = null;         // a second tab, brought to the front to hide the game
 let problems = [];        // console errors, page errors, failed requests
 let emulation = null;     // the device the next pages open on (emulate), or a desktop window
 let touchSession = null;  // { page, cdp }: the DevTools session the page's touches go through
+let holding = [];         // parts of addresses whose requests wait for "release"
+let held = [];            // the requests waiting
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function open(url, stepped, withoutScript) {
@@ -53,6 +55,13 @@ async function open(url, stepped, withoutScript) {
     const u = new URL(r.url());
     if (/^(https?|wss?):$/.test(u.protocol) && u.hostname !== "127.0.0.1") problems.push("request to another host: " + r.url());
   });
+  if (holding.length) {
+    await page.setRequestInterception(true);
+    page.on("request", (r) => {
+      if (holding.some((part) => r.url().includes(part))) held.push(r);
+      else r.continue();
+    });
+  }
   await page.evaluateOnNewDocument(probeSource + "\nCvProbe(" + JSON.stringify(stepped || {}) + ");");
   if (emulation) await page.setViewport(emulation);
   await page.goto(url, { waitUntil: "load" });
@@ -233,6 +242,16 @@ const commands = {
     await Promise.all([sleep(150), framesPass(2)]);
     await act("up", button);
     await Promise.all([sleep(150), framesPass(2)]);
+  },
+  // hold PART: the next page's requests whose address contains PART wait,
+  // as on a slow connection, until "release PART" (or "release", all) lets them go.
+  hold: async (part) => { holding.push(part); },
+  release: async (part) => {
+    const goes = (r) => part === undefined || r.url().includes(part);
+    holding = part === undefined ? [] : holding.filter((p) => p !== part);
+    const going = held.filter(goes);
+    held = held.filter((r) => !goes(r));
+    for (const r of going) await r.continue();
   },
   // frames: frames shown so far (for the log of a failed check).
   frames: async () => String(await page.evaluate(() => window.__cvProbe.framesShown)),

@@ -10,7 +10,7 @@ site=$(cd "${1:?the web folder}" && pwd)
 export CV_ARTIFACTS=${CV_ARTIFACTS:-$(dirname "$site")/artifacts}
 failed=()
 node --test "$here/frame_compare_test.mjs" || failed+=(frame_compare_test)
-for scenario in test_web_download test_web_frames test_web_play test_web_errors test_web_lost test_web_touch test_web_gamepad; do
+for scenario in test_web_download test_web_frames test_web_play test_web_errors test_web_lost test_web_touch test_web_gamepad test_web_scenery; do
   start=$(date +%s)
   bash "$here/$scenario.sh" "$site" || failed+=("$scenario")
   echo "[$scenario] $(( $(date +%s) - start )) s"

@@ -74,10 +74,7 @@ check "Backspace takes the last digit back" hold_until Backspace 5 one_digit
 check "Escape closes the code entry" hold_until Escape 5 state_is insert
 check "the code entry opens again" hold_until Enter 5 state_is entry
 # 001000: early in the level, where a ship left idle for a minute survives.
-code=001000
-for i in 0 1 2 3 4 5; do
-  hold_until "Digit${code:$i:1}" 5 slot_filled "$i" || { check "digit $((i + 1)) of $code shows" false; break; }
-done
+type_code 001000
 check "six digits fill the six slots" await_screen code-typed 3 six_digits
 check "Enter on the code starts the countdown" hold_until Enter 5 countdown_shown
 check "play begins after the countdown: the HUD shows" await_screen play 8 shield_bar_shown

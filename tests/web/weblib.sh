@@ -104,6 +104,14 @@ hold_until() {
   web frames-pass 2  # a frame sees the release before the same key goes down again
   return $ok
 }
+# `type_code CODE`: the six digits typed into the open code entry, each held
+# until its slot fills; a digit that does not show fails a check and stops.
+type_code() {
+  local code=$1 i
+  for i in 0 1 2 3 4 5; do
+    hold_until "Digit${code:$i:1}" 5 slot_filled "$i" || { check "digit $((i + 1)) of $code shows" false; return 1; }
+  done
+}
 # The same for an effect on the page rather than on the screen:
 # `hold_until_page KEY SECONDS CMD ARGS...`.
 hold_until_page() {
