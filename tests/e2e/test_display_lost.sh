@@ -36,10 +36,11 @@ display_lost_in() {
   log "$state: the game printed: $(head -c 300 "$E2E_TMP/game.log")"
   check "$state: the game says so in one line of its own" \
     eval '[ "$(wc -l <"$E2E_TMP/game.log")" -eq 1 ] && grep -q "^Corvane Vandrel: the display went away" "$E2E_TMP/game.log"'
+  # A new X server first: reading the kept frame may render reference texts.
+  e2e_start_x
   at state
   check "$state: the game was in that state when the X server ended" state_shown "$state" "$F"
   no_frame
-  e2e_start_x
 }
 
 e2e_start_env
