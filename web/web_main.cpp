@@ -12,6 +12,7 @@
 #include "common/controls.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "shell/game1.h"
+#include "shell/game3.h"
 
 //----------------------------------------------------------------------------------
 // Defines
