@@ -35,6 +35,11 @@ cp "$build/cmake/index.html" "$build/cmake/index.js" "$build/cmake/index.wasm" "
 cp "$root/packaging/icons/hicolor/32x32/apps/corvane-vandrel.png" "$site/favicon.png"
 # The clips and pictures the page fetches after the game has started (web/CMakeLists.txt).
 [ ! -d "$build/cmake/later" ] || cp -r "$build/cmake/later/." "$site/"
+# The clips also gzipped, for the hosts that send .wav as it is (the page
+# fetches these where the browser can unpack them itself).
+for clip in "$site"/sounds/*.wav; do
+  [ ! -f "$clip" ] || gzip -9 -n -k "$clip"
+done
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 zip_file="$build/corvane-vandrel-web.zip"
