@@ -501,6 +501,7 @@ namespace {
 std::size_t nextBankEntry = 0;  // the sound Sounds_BuildNext builds next
 }  // namespace
 
+// Opens the audio device; the bank is built next, from its first sound.
 void Sounds_OpenDevice() {
     AudioDevice_Open();
     activeWavPlaying = false;
@@ -517,12 +518,14 @@ bool Sounds_BuildNext() {
     return nextBankEntry >= kBank.size();
 }
 
+// One call of Sounds_BuildNext per sound of the bank.
 int Sounds_BuildSteps() { return static_cast<int>(kBank.size()); }
 
 //----------------------------------------------------------------------------------
 // Clips that arrive after start-up
 //----------------------------------------------------------------------------------
 
+// Loads the clips whose files have come since the bank was built.
 bool Sounds_LoadArrivedClips() {
     bool loaded = false;
     for (const BankEntry &entry : kBank) {
@@ -534,6 +537,7 @@ bool Sounds_LoadArrivedClips() {
     return loaded;
 }
 
+// A clip of the bank has no sound yet.
 bool Sounds_ClipMissing() {
     return std::any_of(kBank.begin(), kBank.end(),
                        [](const BankEntry &entry) { return entry.clip != nullptr && entry.sound->stream.buffer == nullptr; });

@@ -133,6 +133,7 @@ void BackgroundObjects_Images_Unload() {
 // Pictures that arrive after start-up
 //----------------------------------------------------------------------------------
 
+// Loads the first picture that had no file at start-up and has one now.
 bool BackgroundObjects_Images_LoadArrived() {
     for (std::size_t i = 0; i < kImageCount; i++) {
         if (!imageLoaded[i] || imageTextures[i].id != 0 || !FileExists(imageDefinitions[i].path)) continue;
@@ -142,6 +143,8 @@ bool BackgroundObjects_Images_LoadArrived() {
     return false;
 }
 
+// A pass the next update would start (as BackgroundObjects_Images_Update
+// decides) for a picture without a texture.
 bool BackgroundObjects_Images_PassDueWithoutPicture() {
     if (shell.state != STATE_PLAYING) return false;
     const int score = Progression_GetScore();

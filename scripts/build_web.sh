@@ -39,6 +39,11 @@ mkdir -p "$site/icons"
 cp "$root"/web/icons/corvane-vandrel-*.png "$site/icons/"
 # The clips and pictures the page fetches after the game has started (web/CMakeLists.txt).
 [ ! -d "$build/cmake/later" ] || cp -r "$build/cmake/later/." "$site/"
+# The clips also gzipped, for the hosts that send .wav as it is (the page
+# fetches these where the browser can unpack them itself).
+for clip in "$site"/sounds/*.wav; do
+  [ ! -f "$clip" ] || gzip -9 -n -k "$clip"
+done
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 # ---- The download: complete, and the same file from every build of a commit ----

@@ -106,6 +106,24 @@ bool OpenGameWindow() {
     return true;
 }
 
+// After the window, the shell's own steps, then the modules'.
+constexpr std::array<StartupStepFunction, 3> kShellSteps = {{
+    [] {
+        studioLogo = LoadTexture(kStudioLogoPath);
+        return true;
+    },
+    [] {
+        gameLogo = LoadTexture(kGameLogoPath);
+        return true;
+    },
+    [] {
+        std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
+        Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
+        Game_ResetShell();
+        return true;
+    },
+}};
+
 // The modules in start-up order, split where one step would keep a browser
 // from drawing its page for long. The coins, the plates and the HUD motion
 // are set up by each round instead.
@@ -133,24 +151,6 @@ constexpr std::array<StartupStepFunction, 6> kModuleSteps = {{
     Sounds_BuildNext,  // one sound a call
     [] {
         Level1Soundtrack_Init();
-        return true;
-    },
-}};
-
-// The shell's own steps, then the modules'.
-constexpr std::array<StartupStepFunction, 3> kShellSteps = {{
-    [] {
-        studioLogo = LoadTexture(kStudioLogoPath);
-        return true;
-    },
-    [] {
-        gameLogo = LoadTexture(kGameLogoPath);
-        return true;
-    },
-    [] {
-        std::snprintf(versionText, sizeof versionText, "%s", kDefaultVersionText);
-        Game_ReadVersionText(kVersionPath, versionText, kVersionTextSize);
-        Game_ResetShell();
         return true;
     },
 }};
