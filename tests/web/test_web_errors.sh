@@ -20,14 +20,14 @@ loaded_once() { [ "$(web eval 'performance.getEntriesByType("navigation").length
 www="$E2E_TMP/www"
 mkdir -p "$www"
 ln -s "$WEB_SITE" "$www/game"
-# variant NAME FILE DAMAGE: a copy of the folder with FILE missing, cut short or random.
+# variant NAME FILE DAMAGE: a copy of the folder with FILE missing, cut to half its size or random.
 variant() {
   local dir="$www/$1" f
   mkdir -p "$dir"
   for f in "$WEB_SITE"/*; do [ "$(basename "$f")" = "$2" ] || ln -s "$f" "$dir/"; done
   case $3 in
     missing) ;;
-    short) head -c 500000 "$WEB_SITE/$2" >"$dir/$2" ;;
+    short) head -c $(( $(stat -c %s "$WEB_SITE/$2") / 2 )) "$WEB_SITE/$2" >"$dir/$2" ;;
     random) /usr/bin/python3 -c "import random, sys; sys.stdout.buffer.write(random.Random(5).randbytes($(stat -c %s "$WEB_SITE/$2")))" >"$dir/$2" ;;
   esac
 }
@@ -68,7 +68,7 @@ file_case() {
 file_case no-data "index.data missing" \
   "Corvane Vandrel could not be loaded: index.data is missing on the server (HTTP 404)."
 file_case short-data "index.data cut short" \
-  "Corvane Vandrel could not be loaded: index.data is damaged (500000 of $data_size bytes)."
+  "Corvane Vandrel could not be loaded: index.data is damaged ($(( data_size / 2 )) of $data_size bytes)."
 file_case no-wasm "index.wasm missing" "Corvane Vandrel could not be loaded: index.wasm could not be downloaded."
 file_case random-wasm "index.wasm damaged" "Corvane Vandrel could not be loaded: index.wasm is damaged."
 file_case no-script "index.js missing" \
