@@ -2,7 +2,7 @@
 # A player with nothing but a finger, on a phone in Chromium's emulation (844
 # by 390 points at 3 pixels a point, touch, the browser's own touch events):
 # the canvas holds a pixel for each of the screen's, the menu answers a tap,
-# the code 040000 goes in on the digit pad and starts play at that score, a
+# the code 003000 goes in on the digit pad and starts play at that score, a
 # held finger steers the ship both ways and fires, the pause button pauses
 # and goes on, two fingers, a finger that leaves the screen and a cancelled
 # touch leave nothing held, the page never scrolls; turned upright the whole
@@ -96,14 +96,16 @@ check "no pause button before the first touch" no_pause_button "$(screen_shot me
 tap_field 640 490
 check "a tap on INSERT CODE opens the code entry with its digit pad" await_screen "" 10 code_entry_open_with_pad
 check "the first touch asks for fullscreen" eventually 5 [ "$(web eval "document.fullscreenElement === document.documentElement")" = true ]
-for key in 9 3 9 9 9 9; do tap_key "$key"; done
+# 003000: the saucers alone, whose fire a ship standing mid-field survives
+# for the whole scenario (with the cruiser's orbs too it may not).
+for key in 9 9 2 9 9 9; do tap_key "$key"; done
 check "the digits tapped show in the six slots" await_screen "" 10 six_raised
 screen_shot code-entry >/dev/null  # kept for a look at the digit pad on a phone
 tap_key 11
 check "OK starts the countdown and play begins" await_screen "" 15 shield_bar_shown
 F=$(shot at-play)
 check "the text reader is at hand" web_textref
-check "play begins at the code's score, 040000" score_shown "$F" 040000
+check "play begins at the code's score, 003000" score_shown "$F" 003000
 check "the pause button shows in the screen's top-right corner" pause_button_shown "$(screen_shot at-play)"
 
 # Steering and fire with a held finger, right and then left; let go, nothing is held.
