@@ -30,7 +30,7 @@ constexpr float kStudioLogoSeconds = 4.0f;
 struct ShellState {
     int state;              // a GameState
     bool gamePaused;        // a round is paused: PAUSE blinks over the field
-    int menuSelection;      // highlighted menu entry, 0 to 2
+    int menuSelection;      // highlighted menu entry, 0 for the top one
     bool logoShowing;       // the splash runs until both logos are through
     int logoStage;          // a LogoStage
     float logoTimer;        // s into the current logo stage
