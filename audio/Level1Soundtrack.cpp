@@ -1,7 +1,7 @@
 // The level music. It is not a recording: GenerateSample gives the song's value
 // at any song time (square bass, triangle melody, square lead, two kicks, a
-// snare and a faint ring tone), and one 4096-frame block at a time is handed to
-// a 22050 Hz stream whose volume follows the soundtrack level of the scene.
+// snare and a faint ring tone), and one block at a time is handed to a stream
+// whose volume follows the soundtrack level of the scene.
 #include "audio/Level1Soundtrack.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace {
 // Defines
 //----------------------------------------------------------------------------------
 
-constexpr int kStreamSampleRate = 22050;  // frames per second, mono, 16-bit
+constexpr int kStreamSampleRate = 22050;  // frames per second
 constexpr float kStreamSampleRateF = static_cast<float>(kStreamSampleRate);
 constexpr int kStreamSampleBits = 16;
 constexpr int kStreamChannels = 1;
@@ -33,7 +33,7 @@ constexpr float kSilenceEndSeconds = 184.0f;  // ...until here, then the song ag
 constexpr float kMasterGain = 0.3f;           // stream volume at full soundtrack level
 constexpr float kSampleLimit = 0.85f;         // the mix is clamped to this either way, short of clipping
 
-// Note frequencies: 440 Hz at note 69, twelve notes an octave.
+// Note frequencies: equal temperament, tuned to concert A.
 constexpr int kConcertNote = 69;
 constexpr double kConcertHz = 440.0;
 constexpr float kNotesPerOctave = 12.0f;
@@ -41,7 +41,7 @@ constexpr float kNotesPerOctave = 12.0f;
 // One bar: four steps of the lead voice.
 constexpr float kBarSeconds = 3.75f;
 
-// Kicks: a tone gliding down from 120 Hz with a linear decay.
+// Kicks: a tone gliding down under a linear decay.
 constexpr float kKickSeconds = 0.22f;
 constexpr float kKickStartHz = 120.0f;
 constexpr float kKickGlideHz = 75.0f;
@@ -49,7 +49,8 @@ constexpr float kKickGain = 0.25f;
 constexpr float kAccentGain = 0.18f;
 constexpr float kAccentOffsetSeconds = 1.875f;  // once a bar, half-way through it
 
-// Snare: two noisy hits a bar, made of two sines of the hit's local time.
+// Snare: a noisy hit in each of the bar's windows, made of two sines of the
+// hit's local time.
 constexpr float kSnareSeconds = 0.16f;  // length of a hit's decay
 constexpr float kSnareGain = 0.16f;
 constexpr float kSnareRadPerSecondA = 7813.0f;

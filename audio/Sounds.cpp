@@ -1,5 +1,5 @@
-// The sound effects bank. Sixteen effects are synthesized into memory at
-// start-up from closed formulas, five clips come from files, and two loops (the
+// The sound effects bank. Most effects are synthesized into memory at
+// start-up from closed formulas, a few clips come from files, and two loops (the
 // ship's engine hum with its movement blip, the gunship's drone) follow the game
 // frame by frame. Every sound has one voice: playing it again restarts it.
 #include "audio/Sounds.h"
@@ -21,12 +21,12 @@ namespace {
 // Defines
 //----------------------------------------------------------------------------------
 
-constexpr int kEffectSampleRate = 44100;  // frames per second, mono, 16-bit
+constexpr int kEffectSampleRate = 44100;  // frames per second
 constexpr float kEffectSampleRateF = static_cast<float>(kEffectSampleRate);
 constexpr int kEffectSampleBits = 16;
 constexpr int kEffectChannels = 1;
 
-constexpr int kNoiseSteps = 1000;  // noise is GetRandomValue(-1000, 1000) / 1000
+constexpr int kNoiseSteps = 1000;  // steps of the noise either side of zero
 constexpr float kNoiseScale = 1000.0f;
 
 constexpr int kExplosionVariants = 5;
@@ -64,7 +64,7 @@ constexpr EnvelopeShape kMovementEnvelope{.attackSeconds = 0.015f, .holdEndSecon
                                           .endSeconds = 0.12f, .releaseSeconds = 0.04f};
 
 // A tone with its octave under a slow amplitude modulation: the engine hum and
-// the gunship's drone, both one second long and looped by restart.
+// the gunship's drone, both looped by restart.
 struct Modulation {
     float base, depth, hz;  // base + depth · s(hz)
 };
@@ -129,8 +129,8 @@ constexpr PingRecipe kEnemy4Hit{.lengthSeconds = 0.13f, .gain = 0.68f,
                                 .partials = {{{0.34f, 430.0f}, {0.38f, 1760.0f}, {0.25f, 2980.0f}, {0.16f, 4170.0f}}},
                                 .clickSeconds = 0.008f, .click = {0.2f, 6100.0f}};
 
-// The five small explosions: a falling low tone, noise and a fixed high
-// partial, clipped, under a power decay. Variant k lasts 0.16 + 0.025 · k s.
+// The small explosions: a falling low tone, noise and a fixed high partial,
+// clipped, under a power decay; each variant longer and higher than the last.
 struct ExplosionVariant {
     float lengthSeconds;
     float startHz;        // low tone, falling by kExplosionGlideHz over the sound
@@ -394,7 +394,7 @@ Sound BuildSound(float seconds, Recipe recipe) {
     return sound;
 }
 
-// The gate of the five clips: one at a time, and a request while one sounds is
+// The gate of the clips: one at a time, and a request while one sounds is
 // dropped, not queued.
 void PlayGated(Sound sound) {
     if (activeWavPlaying) {

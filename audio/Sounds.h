@@ -1,7 +1,7 @@
-// The sound effects bank: synthesized effects, five clips and two loops.
+// The sound effects bank: synthesized effects, clips from files and two loops.
 #pragma once
 
-// The five clips, read from the working directory; the ship loads two of them
+// The clips, read from the working directory; the ship loads two of them
 // as its own copies.
 constexpr const char *kShieldUpClip = "sounds/ShieldUp.wav";
 constexpr const char *kWeaponUpClip = "sounds/WeaponUp.wav";

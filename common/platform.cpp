@@ -1,11 +1,11 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems, ALSA's error printer is silenced, the game finds
-// its folder of files however it was started and a lost X server ends the
-// game with a line of its own; on Windows the
-// game reads its assets from its own folder and its borderless window covers
-// the screen and gives the window back as it was; in a browser the window
-// key's toggle takes the canvas to the browser's fullscreen; elsewhere these
-// do nothing but raylib's own borderless toggle.
+// real windowing systems, ALSA's error printer is silenced, the game finds its
+// folder of files however it was started and a lost X server ends the game
+// with a line of its own; on Windows the game reads its assets from its own
+// folder and its borderless window covers the screen and gives the window back
+// as it was; in a browser the window key's toggle takes the canvas to the
+// browser's fullscreen; elsewhere these do nothing but raylib's own borderless
+// toggle.
 #include "common/platform.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -184,7 +184,7 @@ void Platform_EnterGameFolder() {
 }
 
 // RGFW bounds a window that is not resizable by the size it opened at, and so
-// would keep the borderless window at 800 by 600 in the screen's corner. With
+// would keep the borderless window at that size in the screen's corner. With
 // no bounds the player still cannot resize the window; the borderless toggle can.
 //
 // The gamepad code loads an XInput DLL with the window and unloads it as the

@@ -38,14 +38,14 @@ inline Color WithAlpha(Color color, int alpha) {
     return color;
 }
 
-// r(lo, hi) <= threshold: a chance rolled once.
+// A chance rolled once; a roll equal to the threshold counts.
 inline bool RollAtMost(int lo, int hi, int threshold) { return GetRandomValue(lo, hi) <= threshold; }
 
-// r(0, 100) / 10: a start phase from 0 to 10 rad, so that animations run out of step.
+// A random start phase in tenths of a radian, so that animations run out of step.
 inline float RandomPhase() { return static_cast<float>(GetRandomValue(0, 100)) / 10.0f; }
 
-// The x at which `text` stands centred in the `width` px from `left`:
-// left + (width - text width) / 2, the division truncating toward zero.
+// The x at which `text` stands centred in the `width` px from `left`; half the
+// leftover width is truncated toward zero.
 inline int CentredTextX(const char *text, int fontSize, int left, int width) {
     return left + (width - MeasureText(text, fontSize)) / 2;
 }

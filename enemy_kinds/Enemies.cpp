@@ -1,6 +1,6 @@
-// Formation fighters: small fighters that enter above the window in one of four
-// formations, fly straight down, and about one in three fires aimed shots.
-// Two or three hits bring one down; it may drop a coin and a shield power-up.
+// Formation fighters: small fighters that enter above the window in one of the
+// catalogue's formations and fly straight down; about one in three fires aimed
+// shots. Two or three hits bring one down; it may drop a coin and a shield power-up.
 #include "enemy_kinds/Enemies.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-// Sweeping saucers: waves of 4 to 9 saucers spread across the width dive at
-// their own speeds while sweeping sideways along one of five paths. Every saucer
+// Sweeping saucers: waves of saucers spread across the width dive at their
+// own speeds while sweeping sideways along one of several paths. Every saucer
 // fires fast aimed shots; a destroyed one may drop a coin and a weapon power-up.
 #include "enemy_kinds/Enemies2.h"
 
@@ -78,7 +78,7 @@ float TriangleWave(float h) {
 constexpr std::array<float (*)(const Enemy2 &), 5> kPathOffsets = {{
     // Straight dive, wobble only.
     [](const Enemy2 &) { return 0.0f; },
-    // Drifts towards one side, 230 px when it reaches y 600.
+    // Drifts towards one side, the whole drift once it reaches the bottom edge.
     [](const Enemy2 &s) { return static_cast<float>(s.side) * 230.0f * std::min(1.0f, (s.y + 60.0f) / 660.0f); },
     // Sine sweep.
     [](const Enemy2 &s) { return 165.0f * std::sin(1.25f * s.time + s.phaseOffset); },

@@ -130,7 +130,7 @@ Vector2 HullPoint(const Enemy4 &gunship, HullOffset offset) {
     return {gunship.x + offset.right * c + offset.nose * s, gunship.y + offset.right * s - offset.nose * c};
 }
 
-// A gunship enters by one of the three ways; the draws come in field order.
+// A gunship enters by one of the ways in; the draws come in field order.
 void SpawnGunship() {
     const int slot = FirstFreeSlot(enemies4);
     if (slot < 0) return;

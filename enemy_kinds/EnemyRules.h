@@ -27,7 +27,7 @@
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-// NOTE: an aim shorter than this has no usable direction, so the shot is held.
+// NOTE: an aim no longer than this has no usable direction, so the shot is held.
 constexpr float kMinAimLength = 0.001f;  // px
 
 // The empty part of an enemy's strength bar.
@@ -50,7 +50,7 @@ struct AimedShot {
 // How a kind's shots end: the margin around the field past which they are
 // freed, and the radius and damage with which they strike the ship.
 struct ShotRules {
-    float margin;  // px beyond each edge of the 800 x 600 field
+    float margin;  // px beyond each edge of the field
     float radius;  // px, strict circle test against the ship's centre
     int damage;    // shield points
 };
@@ -90,7 +90,7 @@ struct DeathRule {
 // No side of the field that frees an enemy.
 constexpr float kNoSideExit = std::numeric_limits<float>::infinity();
 
-// Everything in which the four enemy kinds differ, one row per kind: the
+// Everything in which the enemy kinds differ, one row per kind: the
 // shared passes below read it, each kind's file keeps only its formations,
 // paths, shots and drawing.
 struct EnemyKind {
@@ -119,7 +119,7 @@ struct EnemyKind {
     DeathRule death;
 };
 
-// The four kinds in EnemyKindIndex order.
+// The kinds in EnemyKindIndex order.
 inline constexpr std::array<EnemyKind, kEnemyKindCount> kEnemyKinds = std::to_array<EnemyKind>({
     {.poolSize = 40, .shotPoolSize = 60, .hp = 2, .toughHp = 3, .toughChance = 14,
      .fireDelayBase = 1.5f, .fireDelaySpan = 2.0f,
@@ -182,12 +182,12 @@ inline bool InReach(float ax, float ay, float bx, float by, float radius) {
 // Module functions: random values
 //----------------------------------------------------------------------------------
 
-// base + span * r(0, 100) / 100: a value from base to base + span in hundredths.
+// A value from base to base + span, in hundredths of the span.
 inline float RandomSpan(float base, float span) {
     return base + span * static_cast<float>(GetRandomValue(0, 100)) / 100.0f;
 }
 
-// r(0, 628) / 100: an angle from 0 to 6.28 rad.
+// An angle from 0 to a full turn, in hundredths of a radian.
 inline float RandomAngle() { return static_cast<float>(GetRandomValue(0, 628)) / 100.0f; }
 
 // The hit points of a new enemy of `kind`: tough by chance where the kind rolls.
@@ -224,7 +224,7 @@ bool AnyActive(const Pool &pool) {
 //----------------------------------------------------------------------------------
 
 // The lowest free slot of `shots` first (none: no shot), then the aim from
-// (x, y) at the ship; an aim of 0.001 px or less gives no shot either.
+// (x, y) at the ship; an aim of kMinAimLength or less gives no shot either.
 template <typename Pool>
 AimedShot AimAtShip(const Pool &shots, float x, float y, const Player &player) {
     AimedShot shot{FirstFreeSlot(shots), 0.0f, 0.0f};
@@ -471,8 +471,9 @@ void DrawEnemyBullets(const Pool &shots, const ShotLook &look) {
     }
 }
 
-// An enemy's strength bar: the full width in DARKGRAY, then the given fraction
-// of it in GREEN, truncated to whole pixels; a negative fraction shows none.
+// An enemy's strength bar: the full width in the back colour, then the given
+// fraction of it in the fill colour, truncated to whole pixels; a negative
+// fraction shows none.
 inline void DrawStrengthBar(float left, float top, int width, int height, float fraction) {
     if (fraction < 0.0f) fraction = 0.0f;
     const int x = static_cast<int>(left);

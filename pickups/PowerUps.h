@@ -35,7 +35,7 @@ struct PowerUpLevels {
 
 // What sets one kind of falling pickup apart.
 struct PowerUpKind {
-    int dropRollMax;   // drops when GetRandomValue(0, 99) is at most this
+    int dropRollMax;   // drops when the drop roll is at most this
     float fallSpeed;   // px/s
     Color outer;       // the outer ring
     Color middle;      // the disc

@@ -101,7 +101,7 @@ void PowerUps4_Update(float dt) {
         if (!r.active) continue;
         r.lifetime -= dt;
         r.x += static_cast<float>(r.direction) * r.speed * dt;
-        // NOTE: the field is the 800-px game layer, not the window, so rockets
+        // NOTE: the field is the game layer, not the window, so rockets
         // leave at the same place on every monitor.
         if (r.lifetime <= 0.0f || r.x < -kOffFieldMargin || r.x > kFieldWidth + kOffFieldMargin)
             r.active = false;

@@ -1,5 +1,5 @@
 // Coins: some destroyed enemies leave a spinning coin that falls down the
-// field; flying close to it adds 80 to the coin value on the HUD. The spin
+// field; flying close to it raises the coin count on the HUD. The spin
 // is an animated GIF, one texture per frame.
 #include "pickups/coins.h"
 

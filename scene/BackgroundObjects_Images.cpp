@@ -83,7 +83,7 @@ void DrawImagesByLayer(int layer) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Loads the three pictures; a missing file leaves an empty texture that draws nothing.
+// Loads the pictures; a missing file leaves an empty texture that draws nothing.
 void BackgroundObjects_Images_Init() {
     ClearPasses();
     for (std::size_t i = 0; i < kImageCount; i++) {

@@ -1,7 +1,7 @@
-// The three background pictures that pass once per round at their trigger scores.
+// The background pictures that pass once per round at their trigger scores.
 #pragma once
 
-// Loads the three pictures, none of them passing yet.
+// Loads the pictures, none of them passing yet.
 void BackgroundObjects_Images_Init();
 // Prepares a new round: pictures whose trigger lies below the start score are skipped.
 void BackgroundObjects_Images_StartRound();

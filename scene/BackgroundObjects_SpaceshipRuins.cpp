@@ -1,6 +1,6 @@
 // The spaceship ruins: faint grey silhouettes of wrecked ships drifting down
-// the backdrop in two groups, four large dim ones behind the stars (group B) and
-// eight smaller, slowly turning ones in front of them (group A). Each group
+// the backdrop in two groups, large dim ones behind the stars (group B) and
+// smaller, slowly turning ones in front of them (group A). Each group
 // fades with its own channel of the level's progression.
 #include "scene/BackgroundObjects_SpaceshipRuins.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRuinsACount = 8;
 constexpr int kRuinsBCount = 4;
-constexpr int kFractionSteps = 10000;   // a random fraction comes in steps of 1/10000
+constexpr int kFractionSteps = 10000;
 
 //----------------------------------------------------------------------------------
 // Types and tables

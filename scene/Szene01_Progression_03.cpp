@@ -21,7 +21,7 @@ struct StarsRange {
     int maxScore;           // first score past the range
     float speedMultiplier;  // factor while in the range
     int fadeInMs;           // ease towards the factor on entering
-    int fadeOutMs;          // ease back to 1 on leaving
+    int fadeOutMs;          // ease back to the normal factor on leaving
 };
 
 constexpr std::array<StarsRange, 2> starsRanges = {{

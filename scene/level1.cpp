@@ -72,8 +72,8 @@ struct SteelPlate {
     float y;         // px, centre of the body
     float width;     // px, whole number
     float height;    // px, whole number
-    float rotation;  // degrees, whole number from -4 to 4
-    int variant;     // decoration, 0 to 5
+    float rotation;  // degrees, whole number, at most kMaxTilt either way
+    int variant;     // index into kDecorations
     bool active;
 };
 
@@ -129,7 +129,7 @@ void DrawRibs(const SteelPlate &p, unsigned char alpha) {
     }
 }
 
-// Variant 1: two horizontal bars.
+// Variant 1: horizontal bars.
 void DrawBars(const SteelPlate &p, unsigned char alpha) {
     for (const PlateBar &bar : kBars) {
         DrawPart(p, {bar.dx, bar.dy, p.width - bar.narrower, bar.height}, WithAlpha(kMid, alpha));
@@ -198,7 +198,7 @@ void Level1_Init() {
 
 // Scrolls the plates and reuses those that have left the window above it.
 // NOTE: the first updates recycle the plates laid far below to the large
-// placement line; it is then pulled up to 80 px above the topmost plate, and
+// placement line; it is then pulled up to just above the topmost plate, and
 // from there on only rises, so the stream of plates thins out over a long round.
 void Level1_Update(float dt) {
     if (!PlatesShown()) return;

@@ -1,5 +1,5 @@
-// The starfield: eight layers of small white squares falling at different
-// speeds for a parallax impression of flight. Their speed follows the star
+// The starfield: layers of small white squares falling at different speeds
+// for a parallax impression of flight. Their speed follows the star
 // speed factor of the level's progression.
 #include "scene/stars.h"
 
@@ -38,7 +38,7 @@ struct LayerParameters {
     int maxSize;   // px
 };
 
-// Layer 1 is the nearest and fastest, layer 8 the farthest and slowest.
+// The first layer is the nearest and fastest, the last the farthest and slowest.
 constexpr std::array<LayerParameters, 8> kLayerParameters = {{
     {90, 140, 2},
     {75, 120, 2},
@@ -55,14 +55,15 @@ using StarLayer = std::array<Star, kStarsPerLayer>;
 //----------------------------------------------------------------------------------
 // Global variables
 //----------------------------------------------------------------------------------
-std::array<StarLayer, kLayerParameters.size()> starsLayers{};  // starsLayers[0] is layer 1
+std::array<StarLayer, kLayerParameters.size()> starsLayers{};  // in the order of kLayerParameters
 float starSpeedMultiplier = 1.0f;
 
 //----------------------------------------------------------------------------------
 // Internal functions
 //----------------------------------------------------------------------------------
 
-// Scatters a layer over the field; four draws per star in the order x, y, speed, size.
+// Scatters a layer over the field; each star draws its x, y, speed and size in
+// that order.
 void InitLayer(StarLayer &layer, int minSpeed, int maxSpeed, int maxSize) {
     for (Star &star : layer) {
         star.x = static_cast<float>(GetRandomValue(0, kFieldWidth - 1));
@@ -100,7 +101,7 @@ void DrawLayer(const StarLayer &layer) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Fills the eight layers, nearest first.
+// Fills every layer, nearest first.
 void Stars_Init() {
     for (std::size_t i = 0; i < starsLayers.size(); i++) {
         const LayerParameters &p = kLayerParameters[i];

@@ -1,7 +1,7 @@
-// The starfield: eight parallax layers of falling white squares.
+// The starfield: parallax layers of falling white squares.
 #pragma once
 
-// Scatters the eight layers of stars over the field at speed factor 1.
+// Scatters every layer of stars over the field at speed factor 1.
 void Stars_Init();
 // Moves every star down at the progression's speed factor; a star past the
 // bottom wraps to the top.

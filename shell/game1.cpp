@@ -195,7 +195,7 @@ StartupResult Game_StartupStep() {
 
 // The share of start-up's calls taken, 0 to 1.
 float Game_StartupProgress() {
-    // The window, then a call per step, but one per sound for the bank.
+    // The window, then a call per step, but the bank takes one per sound.
     const int calls = 1 + static_cast<int>(kShellSteps.size() + kModuleSteps.size()) - 1 + Sounds_BuildSteps();
     return static_cast<float>(startupCalls) / static_cast<float>(calls);
 }

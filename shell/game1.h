@@ -23,14 +23,14 @@ enum LogoStage {
 // Room for the version line shown on the title screen.
 constexpr int kVersionTextSize = 256;  // characters, terminating zero included
 // How long the studio logo shows before the game logo fades in.
-constexpr float kStudioLogoSeconds = 4.0f;  // s
+constexpr float kStudioLogoSeconds = 4.0f;
 
 // What the shell shows and its timers: one record, so that start-up and the
 // tests put it back the same way.
 struct ShellState {
     int state;              // a GameState
     bool gamePaused;        // a round is paused: PAUSE blinks over the field
-    int menuSelection;      // highlighted menu entry, 0 to 2
+    int menuSelection;      // highlighted menu entry, 0 for the top one
     bool logoShowing;       // the splash runs until both logos are through
     int logoStage;          // a LogoStage
     float logoTimer;        // s into the current logo stage
@@ -77,7 +77,7 @@ extern Texture2D gameLogo;
 void Game_ReadVersionText(const char *path, char *out, int size);
 // Puts the shell's state back to `kShellStart`.
 void Game_ResetShell();
-// Sets up the ship, its guns and the four enemy kinds with their points, as
+// Sets up the ship, its guns and every enemy kind with its points, as
 // start-up and every round do.
 void Game_ResetShipAndEnemies();
 // Initialises every module in start-up order (the window must be open).

@@ -1,6 +1,6 @@
 // Game flow: the window keys, the logo splash, the game states with their
-// timers, the pause, the fixed order of a round's update and the restart three
-// seconds after the ship is destroyed.
+// timers, the pause, the fixed order of a round's update and the restart a
+// short delay after the ship is destroyed.
 #include "shell/game2.h"
 
 #include <cstddef>
@@ -52,7 +52,8 @@ void HandleWindowKeys() {
     if (IsKeyPressed(KEY_F12)) MinimizeWindow();
 }
 
-// Advances the splash; stage 0 drops its excess time, stage 1 ends it.
+// Advances the splash; the studio logo's stage drops its excess time, the
+// game logo's ends the splash.
 void UpdateSplash(float dt) {
     shell.logoTimer += dt;
     if (shell.logoStage == LOGO_STUDIO && shell.logoTimer >= kStudioLogoSeconds) {
@@ -108,7 +109,7 @@ void UpdateLevelIntro(float dt) {
     }
 }
 
-// One digit a second; a long frame advances it by one digit only.
+// A long frame advances the countdown by one digit only.
 void UpdateCountdown(float dt) {
     if (shell.countdownTimer + dt >= kCountdownStepSeconds) {
         shell.countdownTimer = 0.0f;

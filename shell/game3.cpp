@@ -1,5 +1,5 @@
-// Frame composition: the game is drawn at 800 by 600 into a game layer and a
-// HUD layer, which are scaled into the window over a patterned background;
+// Frame composition: the game is drawn at the field's size into a game layer
+// and a HUD layer, which are scaled into the window over a patterned background;
 // the HUD layer sways with the HUD motion. On software rendering every pixel
 // drawn costs, so nothing is drawn that the frame would not show.
 #include "shell/game3.h"
@@ -105,8 +105,8 @@ void DrawWindowPattern(int sw, int sh, Rectangle gameLayerRect) {
     }
 }
 
-// Where the game layer lands on the window pixel for pixel (a window of 800
-// by 600), it is drawn straight into the window: the same pixels, without the
+// Where the game layer lands on the window pixel for pixel (a window of the
+// field's size), it is drawn straight into the window: the same pixels, without the
 // copy from a render texture.
 void BeginGameLayer() {
     if (!gameLayerIsWindow) BeginTextureMode(gameLayer);
@@ -115,8 +115,8 @@ void EndGameLayer() {
     if (!gameLayerIsWindow) EndTextureMode();
 }
 
-// The studio logo fades in for 1 s, stays 2 s and fades out for 1 s; the
-// game logo then fades in for 1 s.
+// The studio logo fades in, stays and fades out by the end of its stage; the
+// game logo then fades in over its stage's first second.
 void DrawSplash() {
     BeginGameLayer();
     ClearBackground(BLACK);
@@ -276,7 +276,7 @@ void PresentHudLayer(Rectangle dest) {
 // Module functions
 //----------------------------------------------------------------------------------
 
-// Uniform scale that fits 800 by 600 into the window, centred.
+// The field scaled uniformly to fit the window, centred.
 Rectangle Game_LetterboxRect(int sw, int sh) {
     const float scale = std::min(static_cast<float>(sw) / kFieldWidth, static_cast<float>(sh) / kFieldHeight);
     return Rectangle{(sw - kFieldWidth * scale) / 2.0f, (sh - kFieldHeight * scale) / 2.0f, kFieldWidth * scale,

@@ -3,7 +3,7 @@
 
 #include "raylib.h"
 
-// The letterbox rectangle of the 800 by 600 layers in a window of sw by sh.
+// The letterbox rectangle of the field-sized layers in a window of sw by sh.
 Rectangle Game_LetterboxRect(int sw, int sh);
 // Draws the splash, or the game and HUD layers, and presents them letterboxed with the HUD's sway.
 void Game_Draw();

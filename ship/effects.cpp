@@ -24,7 +24,7 @@ constexpr float kRingScale = 1.35f;          // outline ring, times the radius
 constexpr float kParticleDamping = 0.985f;   // velocity kept per frame (30 FPS)
 constexpr float kArmScale = 3.0f;            // half-arm of a cross, times its size
 constexpr float kParticleCoreScale = 0.8f;   // white core radius, times its size
-constexpr float kFlickerMid = 0.55f;         // brightness swings 0.55 +- 0.45
+constexpr float kFlickerMid = 0.55f;         // brightness the flicker swings about
 constexpr float kFlickerSwing = 0.45f;
 
 constexpr Color kFireball = {255, 80, 0, 255};

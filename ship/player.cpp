@@ -22,7 +22,7 @@ constexpr float kSpeed = 300.0f;             // px/s
 constexpr float kRechargeRate = 0.3f;        // points/s
 constexpr float kHitCooldown = 0.08f;        // s of invulnerability after a hit
 constexpr int kWarningLevel = 11;            // the warning sounds at or below this
-constexpr int kLossRollRange = 99;           // the roll is r(0, 99)...
+constexpr int kLossRollRange = 99;           // the roll runs from 0 to this...
 constexpr int kLossRollMax = 11;             // ...at most this
 constexpr float kMinX = 25.0f, kMaxX = 775.0f;  // px
 constexpr float kMinY = 60.0f, kMaxY = 555.0f;  // px

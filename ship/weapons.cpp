@@ -1,6 +1,7 @@
-// The ship's guns: while fire is held, a volley of one to six shots fanned
-// over 36 degrees every 0.14 s, with the side rockets and the shot sound;
-// the shots fly in the shared pool `bullets` until they leave the field.
+// The ship's guns: while fire is held, a volley fanned upwards once per
+// cooldown (a shot more with each weapon level, up to a limit), with the side
+// rockets and the shot sound; the shots fly in the shared pool `bullets` until
+// they leave the field.
 #include "ship/weapons.h"
 
 #include <algorithm>
