@@ -13,7 +13,7 @@ BENCH_BASE ?= 05a7c70
 BENCH_ROUNDS ?= 1
 
 .PHONY: setup setup-test setup-asan build build-asan run test unit-test e2e-test bench assets soak soak-real soak-real-asan package mutants clean
-.PHONY: setup-web setup-web-test web web-play web-test web-bench
+.PHONY: setup-web setup-web-test web web-play web-test web-bench bench-frame-cost
 
 setup:
 	./scripts/setup.sh
@@ -182,3 +182,13 @@ web-bench: setup-web-test web
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
 	rm -rf $(WEB_BUILD) $(WINDOWS_BUILD)
+
+# What the game's drawing costs per presented frame: its page against a page
+# that only clears and presents one layer, and the desktop game against
+# chromium-bsu, BENCH_FRAME_ROUNDS alternating rounds (medians); not part of
+# `make test` (docs/performance.md).
+BENCH_FRAME_ROUNDS ?= 3
+bench-frame-cost: setup-web-test
+	./scripts/setup.sh --bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF $(CMAKE_RAYLIB) >/dev/null
+	./scripts/bench_frame_cost.sh --build $(BENCH_BUILD) --web-build $(WEB_BUILD) --rounds $(BENCH_FRAME_ROUNDS)

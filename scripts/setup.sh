@@ -5,7 +5,8 @@
 # with --web-test also what its tests need (Chromium, and puppeteer-core and
 # Lighthouse from npm into tests/web, pinned by its lock file); with --windows
 # what the Windows build and its tests under Wine need; with --assets what the
-# asset generator needs (zopfli); with --release what `make release` and
+# asset generator needs (zopfli); with --bench what the frame-cost benchmark
+# needs besides the tests' tools (chromium-bsu); with --release what `make release` and
 # `make reproducible` need. Several may be given. Idempotent: with
 # everything present it finishes in seconds.
 set -euo pipefail
@@ -33,6 +34,9 @@ fi
 for arg in "$@"; do
   [ "$arg" != --windows ] || packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix python3 wine)
 done
+# The frame-cost benchmark measures the desktop game against a peer shooter
+# from Debian (`make bench-frame-cost`).
+[[ " $* " != *" --bench "* ]] || packages+=(chromium-bsu)
 # The release and its checks: zip and unzip for the zips, Debian's
 # hardening-check (devscripts) and diffoscope to name what differs.
 case " $* " in

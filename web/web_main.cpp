@@ -6,22 +6,17 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cmath>
 
 #include "audio/Sounds.h"
 #include "common/controls.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "shell/game1.h"
 #include "shell/game3.h"
+#include "web/page_frames.h"
 
 //----------------------------------------------------------------------------------
 // Defines
 //----------------------------------------------------------------------------------
-constexpr double kFrameSeconds = 1.0 / 30.0;  // the game's frame, as on the desktop
-// The browser's frame callbacks come at the display's rate, a little early or
-// late: a game frame is due this much before its time, so that a 60 Hz
-// display runs it on every second callback.
-constexpr double kFrameEarlySeconds = 0.004;
 constexpr const char *kCanvas = "#canvas";
 // Start-up runs in slices of about this long, so that the page stays
 // responsive and its loading bar moves meanwhile; a phone's slower CPU
@@ -39,17 +34,8 @@ double nextFrameAt = 0.0;  // s on raylib's clock: when the next game frame is d
 
 // The game's window is the canvas, which the page stretches over the whole
 // browser window: the game letterboxes itself into whatever size that is.
-// The canvas holds a pixel for each of the screen's (its size on the page
-// times the device pixel ratio), so that the game scales its layers to the
-// screen's own pixels and the browser stretches nothing.
 void FollowCanvasSize() {
-    double width = 0.0;
-    double height = 0.0;
-    if (emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return;
-    const double ratio = emscripten_get_device_pixel_ratio();
-    const int w = static_cast<int>(std::lround(width * ratio));
-    const int h = static_cast<int>(std::lround(height * ratio));
-    if (w > 0 && h > 0 && (w != GetScreenWidth() || h != GetScreenHeight())) SetWindowSize(w, h);
+    const double ratio = PageFrames_FollowCanvasSize(kCanvas);
     Controls_SetView(Game_LetterboxRect(GetScreenWidth(), GetScreenHeight()), static_cast<float>(ratio));
 }
 
@@ -127,10 +113,7 @@ bool WaitForFiles() {
 // One browser frame: a game frame when one is due. The frame time is raylib's,
 // measured from one presented frame to the next, as on the desktop.
 void BrowserFrame() {
-    const double now = GetTime();
-    if (now < nextFrameAt - kFrameEarlySeconds) return;
-    // Due times step by whole frames; after a stall they start again from now.
-    nextFrameAt = now - nextFrameAt > kFrameSeconds ? now + kFrameSeconds : nextFrameAt + kFrameSeconds;
+    if (!PageFrames_Due(GetTime(), nextFrameAt)) return;
 
     FollowCanvasSize();
     if (WaitForFiles()) return;
