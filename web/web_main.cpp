@@ -6,7 +6,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-
 #include "audio/Sounds.h"
 #include "common/controls.h"
 #include "scene/BackgroundObjects_Images.h"
