@@ -62,8 +62,9 @@ TEST(GameFolderTest, AGameStartedInItsBuildFolderFindsTheSourceTree) {
     const fs::path root = Fresh("source");
     const fs::path build = root / "a/b/c/build";
     MakeFolder(build);
+    // The sources need not be the build folder's parent (a copy may build elsewhere).
+    MakeFolder(build / CV_SOURCE_FROM_BINARY / "graphics");
     const fs::path source = fs::canonical(build / CV_SOURCE_FROM_BINARY);
-    MakeFolder(source / "graphics");
     EXPECT_EQ(Platform_GameFolder(build.string(), build.string()), source.string());
 }
 #endif
