@@ -44,6 +44,14 @@ cp "$root"/web/icons/corvane-vandrel-*.png "$site/icons/"
 for clip in "$site"/sounds/*.wav; do
   [ ! -f "$clip" ] || gzip -9 -n -k "$clip"
 done
+# The page learns its files' sizes at build time, to show the download's progress (the
+# data package's id set below keeps the script's size).
+sizes=""
+for file in index.js index.wasm index.data; do
+  sizes="$sizes${sizes:+, }\"$file\": $(stat -c %s "$site/$file")"
+done
+sed -i "s/__CV_FILE_SIZES__/{ $sizes }/" "$site/index.html"
+grep -q '"index.data": [0-9]' "$site/index.html" || { echo "index.html has no place for its files' sizes" >&2; exit 1; }
 [ "$loop" = OFF ] || { echo "the ASYNCIFY loop's build is in $site"; exit 0; }
 
 # ---- The download: complete, and the same file from every build of a commit ----

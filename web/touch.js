@@ -1,9 +1,9 @@
 // The page's part in playing by touch (built into index.js ahead of the game):
 // the canvas's touches go to the game finger by finger, the browser's own
 // touch gestures (scrolling, zooming) stay off the canvas, the first touch asks for fullscreen where the browser allows it and
-// turns a phone to landscape where it can, a phone held upright shows a short
-// hint to turn it, and the web app manifest lets "Add to Home Screen" open
-// the game like an app.
+// turns a phone to landscape where it can (the page itself shows a phone held
+// upright a hint to turn it), and the web app manifest lets "Add to Home
+// Screen" open the game like an app.
 (function () {
   "use strict";
   if (typeof document === "undefined") return;
@@ -16,20 +16,6 @@
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";
   document.head.appendChild(manifest);
-
-  // Upright on a touch screen: the whole picture stays, smaller, and a line
-  // below it says how to have it bigger.
-  const style = document.createElement("style");
-  style.textContent =
-    "#turn-hint { position: fixed; left: 0; right: 0; bottom: 1.2em; text-align: center; font: 15px/1.4 sans-serif;" +
-    " color: #d2d2d2; opacity: 0.85; pointer-events: none; display: none; }" +
-    "@media (orientation: portrait) { body.touched #turn-hint { display: block; } }" +
-    "@media (orientation: portrait) and (pointer: coarse) { #turn-hint { display: block; } }";
-  document.head.appendChild(style);
-  const hint = document.createElement("div");
-  hint.id = "turn-hint";
-  hint.textContent = "Turn your device sideways for a bigger picture.";
-  document.body.appendChild(hint);
 
   // The first touch that ends on the canvas: fullscreen (a user gesture is
   // needed for it), then landscape where the browser lets a page lock it.

@@ -69,7 +69,8 @@ file_case no-data "index.data missing" \
   "Corvane Vandrel could not be loaded: index.data is missing on the server (HTTP 404)."
 file_case short-data "index.data cut short" \
   "Corvane Vandrel could not be loaded: index.data is damaged ($(( data_size / 2 )) of $data_size bytes)."
-file_case no-wasm "index.wasm missing" "Corvane Vandrel could not be loaded: index.wasm could not be downloaded."
+file_case no-wasm "index.wasm missing" \
+  "Corvane Vandrel could not be loaded: index.wasm is missing on the server (HTTP 404)."
 file_case random-wasm "index.wasm damaged" "Corvane Vandrel could not be loaded: index.wasm is damaged."
 file_case no-script "index.js missing" \
   "Corvane Vandrel could not be loaded: index.js is missing on the server (HTTP 404)."
