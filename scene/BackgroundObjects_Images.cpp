@@ -8,6 +8,7 @@
 
 #include "raylib.h"
 #include "scene/Szene01_Progression_01.h"
+#include "shell/assetfiles.h"
 #include "shell/game1.h"
 #include "common/rules.h"
 
@@ -43,6 +44,7 @@ constexpr std::size_t kImageCount = imageDefinitions.size();
 //----------------------------------------------------------------------------------
 std::array<Texture2D, kImageCount> imageTextures{};
 std::array<bool, kImageCount> imageLoaded{};
+std::array<bool, kImageCount> arrivedFileChecked{};  // a later picture's file read and decoded once
 std::array<bool, kImageCount> imageTriggered{};  // passed, passing, or skipped in this round
 std::array<bool, kImageCount> imageActive{};     // passing now
 std::array<float, kImageCount> imageY{};         // px, window y of the top edge
@@ -123,6 +125,7 @@ void BackgroundObjects_Images_DrawInFrontOfStars() { DrawImagesByLayer(kLayerInF
 // Releases the pictures; a second call does nothing.
 void BackgroundObjects_Images_Unload() {
     for (std::size_t i = 0; i < kImageCount; i++) {
+        arrivedFileChecked[i] = false;
         if (!imageLoaded[i]) continue;
         UnloadTexture(imageTextures[i]);
         imageLoaded[i] = false;
@@ -133,10 +136,17 @@ void BackgroundObjects_Images_Unload() {
 // Pictures that arrive after start-up
 //----------------------------------------------------------------------------------
 
-// Loads the first picture that had no file at start-up and has one now.
+// Takes the next step with the first picture that had no file at start-up and
+// has one now: its file's check (which decodes it once), then its load
+// (which decodes it again), in two calls, so that no browser frame holds both.
 bool BackgroundObjects_Images_LoadArrived() {
     for (std::size_t i = 0; i < kImageCount; i++) {
         if (!imageLoaded[i] || imageTextures[i].id != 0 || !FileExists(imageDefinitions[i].path)) continue;
+        if (!arrivedFileChecked[i]) {
+            AssetFiles_Check(imageDefinitions[i].path);
+            arrivedFileChecked[i] = true;
+            return true;
+        }
         imageTextures[i] = LoadTexture(imageDefinitions[i].path);
         return true;
     }

@@ -17,8 +17,9 @@ void BackgroundObjects_Images_DrawInFrontOfStars();
 // Releases the pictures; a second call does nothing.
 void BackgroundObjects_Images_Unload();
 
-// A browser may receive the later pictures after start-up. Loads one picture
-// that had no file at start-up and has one now; true if it loaded one.
+// A browser may receive the later pictures after start-up. Takes one step
+// (its file's check, then its load) with a picture that had no file at
+// start-up and has one now; true if it took one.
 bool BackgroundObjects_Images_LoadArrived();
 // True when the next update would start a picture's pass (a round in play, the
 // score at its trigger) but the picture has no texture.

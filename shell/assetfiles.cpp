@@ -152,6 +152,12 @@ unsigned char *AssetFiles_Read(const char *fileName, int *dataSize) {
     return data;
 }
 
+void AssetFiles_Check(const char *fileName) {
+    if (!FileExists(fileName)) return;
+    int size = 0;
+    MemFree(AssetFiles_Read(fileName, &size));
+}
+
 void AssetFiles_Report(const char *fileName, const char *problem) {
     CheckedFile *checked = Checked(fileName);
     if (checked && checked->named) return;

@@ -107,9 +107,19 @@ bool OpenGameWindow() {
 }
 
 // After the window, the shell's own steps, then the modules'.
-constexpr std::array<StartupStepFunction, 3> kShellSteps = {{
+// Each logo is decoded twice, by the check of its first read and by its load:
+// two steps, so that neither keeps a browser from drawing its page for long.
+constexpr std::array<StartupStepFunction, 5> kShellSteps = {{
+    [] {
+        AssetFiles_Check(kStudioLogoPath);
+        return true;
+    },
     [] {
         studioLogo = LoadTexture(kStudioLogoPath);
+        return true;
+    },
+    [] {
+        AssetFiles_Check(kGameLogoPath);
         return true;
     },
     [] {

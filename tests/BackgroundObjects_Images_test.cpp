@@ -191,6 +191,8 @@ TEST_F(BackgroundImages, APictureThatArrivesLateIsLoadedThenAndItsDuePassIsRepor
     EXPECT_FALSE(BackgroundObjects_Images_PassDueWithoutPicture()) << "26000 is not reached at 0";
 
     fake::SetTextureFile("graphics/Planet01.png", 800, kPlanet01Height);
+    EXPECT_TRUE(BackgroundObjects_Images_LoadArrived()) << "its file is checked first";
+    EXPECT_EQ(fake::LoadedTextures(), 2) << "and the picture is loaded only at the next step";
     EXPECT_TRUE(BackgroundObjects_Images_LoadArrived());
     EXPECT_FALSE(BackgroundObjects_Images_LoadArrived()) << "loaded once";
     EXPECT_EQ(fake::LoadedTextures(), 3);

@@ -86,7 +86,12 @@ int waitingFor = WAITING_FOR_NOTHING;  // what the page's sign says
 int DueFiles() {
     Sounds_LoadArrivedClips();
     const bool pictureDue = BackgroundObjects_Images_PassDueWithoutPicture();
-    if (pictureDue || (!shell.logoShowing && shell.state != STATE_PLAYING)) BackgroundObjects_Images_LoadArrived();
+    if (pictureDue) {
+        while (BackgroundObjects_Images_LoadArrived()) {
+        }
+    } else if (!shell.logoShowing && shell.state != STATE_PLAYING) {
+        BackgroundObjects_Images_LoadArrived();  // a step a frame
+    }
     if (BackgroundObjects_Images_PassDueWithoutPicture() && LaterFilesPending(FOLDER_GRAPHICS) > 0)
         return WAITING_FOR_PICTURE;
     const bool inMenu = !shell.logoShowing && shell.state == STATE_MENU;
@@ -159,13 +164,19 @@ void BeginFrames() {
 }
 
 // One slice of start-up, between two of the browser's tasks: steps until the
-// slice's time is used. The page is told how far it has come.
+// slice's time is used (a step is not begun when one as long as the last
+// would end past it). The page is told how far it has come.
 void StartupSlice() {
     const double sliceEnd = emscripten_get_now() + kStartupSliceMs;
     StartupResult result = STARTUP_MORE;
+    double lastStepMs = 0.0;
+    double now = emscripten_get_now();
     do {
+        const double stepStart = now;
         result = Game_StartupStep();
-    } while (result == STARTUP_MORE && emscripten_get_now() < sliceEnd);
+        now = emscripten_get_now();
+        lastStepMs = now - stepStart;
+    } while (result == STARTUP_MORE && now + lastStepMs < sliceEnd);
     if (result == STARTUP_MORE) {
         ReportStartupProgress(Game_StartupProgress());
         return;
