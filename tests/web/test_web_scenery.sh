@@ -54,15 +54,28 @@ check "the round stands still while it waits" standing_still "$AWAIT_SHOT"
 
 web release
 check "the sign goes once Planet01 has come" eventually 10 gone wait-sign
-# The planet lies in the lower part of its picture: it shows some twelve
-# seconds into the pass, which the ship survives firing and on the move.
+# The planet lies in the lower part of its picture: it shows some eight
+# seconds into the pass, while the ship fires and runs left and right. Enemies
+# cross the picture, and may shoot the ship down (its round then starts
+# again, without the planet): the field is looked at 8, 10 and 12 s into the
+# pass, and the planet must be found, whole and where its pass has brought it,
+# in one of them.
 web down KeyF
-web measure 12 1 >/dev/null
-f=$(shot planet01)
+found=no waited=0
+for at in 8 10 12; do
+  web measure $(( at - waited )) 1 >/dev/null
+  waited=$at
+  f=$(shot "planet01-${at}s")
+  read -r y matched stars < <(image_pass "$f" "$planet01" $((-planet01_h)) 200)
+  log "at ${at} s Planet01 found at y $y, $matched of it unchanged, $stars star pixels on top"
+  # 18 px a second from its start above the window, give or take 40 px.
+  if between "$y" $((-planet01_h + 18 * at - 40)) $((-planet01_h + 18 * at + 40)) &&
+     at_least_fraction "$matched" 0.3; then
+    found=yes
+    break
+  fi
+done
 web up KeyF
-read -r y matched stars < <(image_pass "$f" "$planet01" $((-planet01_h)) 200)
-log "Planet01 found at y $y, $matched of it unchanged, $stars star pixels on top"
-check "Planet01 enters from the top, as if it had been there from the start" between "$y" $((-planet01_h + 140)) $((-planet01_h + 300))
-check "Planet01 is drawn whole" at_least_fraction "$matched" 0.3
+check "Planet01 enters from the top, as if it had been there from the start, and is drawn whole" [ "$found" = yes ]
 check "the page logged no error" no_problems
 finish
