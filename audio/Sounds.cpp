@@ -525,16 +525,16 @@ int Sounds_BuildSteps() { return static_cast<int>(kBank.size()); }
 // Clips that arrive after start-up
 //----------------------------------------------------------------------------------
 
-// Loads the clips whose files have come since the bank was built.
+// Loads one clip whose file has come since the bank was built: one a call, so
+// that a browser frame that reads clips stays short.
 bool Sounds_LoadArrivedClips() {
-    bool loaded = false;
     for (const BankEntry &entry : kBank) {
         if (entry.clip == nullptr || entry.sound->stream.buffer != nullptr || !FileExists(entry.clip)) continue;
         *entry.sound = LoadSound(entry.clip);
         SetSoundVolume(*entry.sound, entry.volume);
-        loaded = true;
+        return true;
     }
-    return loaded;
+    return false;
 }
 
 // A clip of the bank has no sound yet.

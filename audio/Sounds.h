@@ -18,9 +18,9 @@ void Sounds_OpenDevice();
 bool Sounds_BuildNext();
 // The calls of Sounds_BuildNext that build the whole bank.
 int Sounds_BuildSteps();
-// A browser may receive the clips after start-up. Loads the clips that had no
-// file when the bank was built and have one now, with their volumes; true if
-// it loaded any.
+// A browser may receive the clips after start-up. Loads one clip that had no
+// file when the bank was built and has one now, with its volume; true if it
+// loaded one.
 bool Sounds_LoadArrivedClips();
 // True while some clip of the bank has no sound (its file was not there).
 bool Sounds_ClipMissing();

@@ -430,6 +430,22 @@ TEST_F(SoundBank, ClipsThatArriveLateAreLoadedThenWithTheirVolumes) {
     EXPECT_EQ(fake::SoundEvents(), std::vector<std::string>{"play:" + std::to_string(coin.id)});
 }
 
+// Clips that come together are loaded one a call (a browser frame each).
+TEST_F(SoundBank, ClipsThatArriveTogetherAreLoadedOneACall) {
+    const std::vector<std::string> late = {"sounds/ShieldUp.wav", "sounds/CoinSound.wav", "sounds/WeaponUp.wav"};
+    for (const std::string &clip : late) fake::SetMissingFile(clip.c_str());
+    QueueNoise(NoisePattern);
+    Sounds_Init();
+    for (const std::string &clip : late) fake::SetFileArrived(clip.c_str());
+    for (std::size_t call = 1; call <= late.size(); call++) {
+        const std::size_t before = fake::Sounds().size();
+        EXPECT_TRUE(Sounds_LoadArrivedClips()) << "call " << call;
+        EXPECT_EQ(fake::Sounds().size(), before + 1) << "call " << call << " loads one clip";
+        EXPECT_EQ(Sounds_ClipMissing(), call < late.size()) << "call " << call;
+    }
+    EXPECT_FALSE(Sounds_LoadArrivedClips());
+}
+
 // A bank whose clips were all there from the start has nothing to wait for.
 TEST_F(SoundBank, NoClipIsMissingWhenEveryFileWasThere) {
     Init();

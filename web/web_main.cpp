@@ -79,23 +79,25 @@ enum WaitingFor { WAITING_FOR_NOTHING = 0, WAITING_FOR_PICTURE = 1, WAITING_FOR_
 int waitingFor = WAITING_FOR_NOTHING;  // what the page's sign says
 
 // What the game must wait for in this frame: a clip before the menu lets a
-// round begin (the clips are quick to read and loaded as they come), a
-// picture whose pass is due. A picture is read where that cannot show: in
-// the menu, the level intro or the countdown, or when it is due (never in the
+// round begin (the clips are quick to read and loaded as they come, one a
+// frame), a picture whose pass is due. A picture is read where that cannot
+// show, a step a frame and not in a frame that read a clip: in the menu, the
+// level intro or the countdown, or at once when it is due (never in the
 // splash's fades or otherwise in play).
 int DueFiles() {
-    Sounds_LoadArrivedClips();
+    const bool clipLoaded = Sounds_LoadArrivedClips();
     const bool pictureDue = BackgroundObjects_Images_PassDueWithoutPicture();
     if (pictureDue) {
         while (BackgroundObjects_Images_LoadArrived()) {
         }
-    } else if (!shell.logoShowing && shell.state != STATE_PLAYING) {
-        BackgroundObjects_Images_LoadArrived();  // a step a frame
+    } else if (!clipLoaded && !shell.logoShowing && shell.state != STATE_PLAYING) {
+        BackgroundObjects_Images_LoadArrived();
     }
     if (BackgroundObjects_Images_PassDueWithoutPicture() && LaterFilesPending(FOLDER_GRAPHICS) > 0)
         return WAITING_FOR_PICTURE;
+    // A clip still missing once every file has come and none was read did not come.
     const bool inMenu = !shell.logoShowing && shell.state == STATE_MENU;
-    if (inMenu && Sounds_ClipMissing() && LaterFilesPending(FOLDER_SOUNDS) > 0) return WAITING_FOR_CLIPS;
+    if (inMenu && Sounds_ClipMissing() && (LaterFilesPending(FOLDER_SOUNDS) > 0 || clipLoaded)) return WAITING_FOR_CLIPS;
     return WAITING_FOR_NOTHING;
 }
 
