@@ -29,6 +29,7 @@ try {
   const items = (id) => ((audit(id).details || {}).items || []);
   const bytes = {};
   for (const r of items("network-requests")) {
+    if (r.url.startsWith("blob:")) continue;  // the page's own copy of the script, not sent
     bytes[new URL(r.url).pathname.replace(/^\//, "") || "index.html"] = { sent: r.transferSize, size: r.resourceSize };
   }
   const longTasks = items("long-tasks").map((t) => Math.round(t.duration)).sort((a, b) => b - a);
