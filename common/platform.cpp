@@ -78,6 +78,13 @@ std::string Platform_GameFolder(const std::string &workingFolder, const std::str
 // fall back to an offscreen surface, and with no display the game would run
 // where nobody can see it.
 constexpr const char *kVideoDrivers = "x11,wayland";
+// The threads Mesa's software renderer (llvmpipe) may rasterise with. Left to
+// itself it starts one per core, and every one is woken and waited for at each
+// frame: on 15 cores that waking and waiting was about a third of the game's
+// CPU. Four draw even a 1920 by 1080 window in a few milliseconds; the pixels
+// do not depend on the number. Other drivers ignore the setting.
+constexpr const char *kSoftwareRendererThreadsVariable = "LP_NUM_THREADS";
+constexpr const char *kSoftwareRendererThreads = "4";
 // The ALSA library that raylib's audio back end loads when no sound server
 // answers; its error printer writes dozens of lines while devices are probed.
 constexpr const char *kAlsaLibrary = "libasound.so.2";
@@ -121,6 +128,7 @@ void HandleLostDisplay() {
 
 void Platform_ChooseVideoDriver() {
     setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
+    setenv(kSoftwareRendererThreadsVariable, kSoftwareRendererThreads, 0);
 }
 
 // Loads ALSA (where it is installed) ahead of raylib's audio back end and
