@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fake_raylib/fake_raylib.h"
@@ -87,9 +88,11 @@ struct EnvironmentDefault {
     const char *gameValue;
     const char *playersValue;
 };
-constexpr EnvironmentDefault kEnvironmentDefaults[] = {
+// With four cores or fewer the renderer's own choice, one thread a core, stands.
+const EnvironmentDefault kEnvironmentDefaults[] = {
     {"SDL is kept to real windowing systems", "SDL_VIDEODRIVER", "x11,wayland", "kmsdrm"},
-    {"Mesa's software renderer draws with four threads, not one per core", "LP_NUM_THREADS", "4", "12"},
+    {"Mesa's software renderer draws with four threads, not one per core", "LP_NUM_THREADS",
+     std::thread::hardware_concurrency() > 4 ? "4" : nullptr, "12"},
 };
 
 TEST(StartupTest, EnvironmentDefaultsAreSetUnlessThePlayerChoseOtherwise) {
@@ -99,8 +102,12 @@ TEST(StartupTest, EnvironmentDefaultsAreSetUnlessThePlayerChoseOtherwise) {
         fake::SetWindowFails(true);
         unsetenv(c.variable);
         EXPECT_FALSE(Game_Startup());
-        ASSERT_NE(std::getenv(c.variable), nullptr);
-        EXPECT_STREQ(std::getenv(c.variable), c.gameValue);
+        if (c.gameValue == nullptr) {
+            EXPECT_EQ(std::getenv(c.variable), nullptr);
+        } else {
+            ASSERT_NE(std::getenv(c.variable), nullptr);
+            EXPECT_STREQ(std::getenv(c.variable), c.gameValue);
+        }
 
         setenv(c.variable, c.playersValue, 1);
         EXPECT_FALSE(Game_Startup());
