@@ -1,11 +1,11 @@
 // What differs between the systems the game runs on. On Linux SDL is kept to
-// real windowing systems, ALSA's error printer is silenced, the game finds its
-// folder of files however it was started and a lost X server ends the game
-// with a line of its own; on Windows the game reads its assets from its own
-// folder and its borderless window covers the screen and gives the window back
-// as it was; in a browser the window key's toggle takes the canvas to the
-// browser's fullscreen; elsewhere these do nothing but raylib's own borderless
-// toggle.
+// real windowing systems and Mesa's software renderer to a few threads, ALSA's
+// error printer is silenced, the game finds its folder of files however it was
+// started and a lost X server ends the game with a line of its own; on Windows
+// the game reads its assets from its own folder and its borderless window
+// covers the screen and gives the window back as it was; in a browser the
+// window key's toggle takes the canvas to the browser's fullscreen; elsewhere
+// these do nothing but raylib's own borderless toggle.
 #include "common/platform.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #elif defined(_WIN32)
 #include "common/win32.h"
 
@@ -78,6 +79,13 @@ std::string Platform_GameFolder(const std::string &workingFolder, const std::str
 // fall back to an offscreen surface, and with no display the game would run
 // where nobody can see it.
 constexpr const char *kVideoDrivers = "x11,wayland";
+// The threads Mesa's software renderer (llvmpipe) may rasterise with. Left to
+// itself it starts one per core, and every one is woken and waited for at each
+// frame: on 15 cores that waking and waiting was about a third of the game's
+// CPU. Four draw even a 1920 by 1080 window in a few milliseconds; the pixels
+// do not depend on the number. Other drivers ignore the setting.
+constexpr const char *kSoftwareRendererThreadsVariable = "LP_NUM_THREADS";
+constexpr unsigned kSoftwareRendererThreads = 4;
 // The ALSA library that raylib's audio back end loads when no sound server
 // answers; its error printer writes dozens of lines while devices are probed.
 constexpr const char *kAlsaLibrary = "libasound.so.2";
@@ -121,6 +129,9 @@ void HandleLostDisplay() {
 
 void Platform_ChooseVideoDriver() {
     setenv("SDL_VIDEODRIVER", kVideoDrivers, 0);  // a player's own choice stands
+    // With no more cores than that, the renderer's own choice is no more threads.
+    if (std::thread::hardware_concurrency() > kSoftwareRendererThreads)
+        setenv(kSoftwareRendererThreadsVariable, std::to_string(kSoftwareRendererThreads).c_str(), 0);
 }
 
 // Loads ALSA (where it is installed) ahead of raylib's audio back end and

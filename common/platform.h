@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Keeps SDL to real windowing systems unless the player chose a driver
-// (Linux; elsewhere raylib's own back end picks the window system).
+// Keeps SDL to real windowing systems, and Mesa's software renderer to a few
+// threads, unless the player chose otherwise (Linux; elsewhere raylib's own
+// back end picks the window system).
 void Platform_ChooseVideoDriver();
 // Keeps the sound system's own error messages off the terminal while the
 // audio device is opened (Linux's ALSA; nothing to do elsewhere).

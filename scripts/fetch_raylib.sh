@@ -74,6 +74,12 @@ if [ "$variant" = windows ]; then
   cross=("-DCMAKE_TOOLCHAIN_FILE=$toolchain")
   cross_stamp=" toolchain $(sha256sum "$toolchain" | cut -d' ' -f1)"
 fi
+# On Linux a frame's wait sleeps to its end (nanosleep keeps well within a
+# millisecond): raylib would spin on the clock for the last 5 % of every wait,
+# 1.7 ms a frame at 30 frames a second, about a sixth of the game's CPU in
+# play (third_party/raylib/patches/frame-wait-may-sleep.patch lets this stand).
+# Windows' Sleep is coarser, and in a browser the page paces the frames.
+[ "$platform" != SDL ] || cflags="$cflags -DSUPPORT_PARTIALBUSY_WAIT_LOOP=0"
 config=("-DPLATFORM=$platform" "-DCMAKE_BUILD_TYPE=$build_type" "-DCMAKE_C_FLAGS=$cflags")
 # The web build is for size, as the game's own part of it is (web/CMakeLists.txt).
 [ "$variant" != web ] || config+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")

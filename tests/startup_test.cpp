@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fake_raylib/fake_raylib.h"
@@ -79,20 +80,41 @@ TEST(StartupTest, OpensTheTitledWindowAtThirtyFramesASecondWithoutExitKeyOrLog) 
     EXPECT_FALSE(fake::WindowOpen());
 }
 
-// SDL is kept to real windowing systems unless the player chose otherwise.
-TEST(StartupTest, VideoDriverIsLimitedUnlessThePlayerChoseOne) {
-    fake::Reset();
-    fake::SetWindowFails(true);
-    unsetenv("SDL_VIDEODRIVER");
-    EXPECT_FALSE(Game_Startup());
-    ASSERT_NE(std::getenv("SDL_VIDEODRIVER"), nullptr);
-    EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "x11,wayland");
+// What start-up sets in the environment before the window opens, and what a
+// player's own value of it is left as.
+struct EnvironmentDefault {
+    const char *rule;
+    const char *variable;
+    const char *gameValue;
+    const char *playersValue;
+};
+// With four cores or fewer the renderer's own choice, one thread a core, stands.
+const EnvironmentDefault kEnvironmentDefaults[] = {
+    {"SDL is kept to real windowing systems", "SDL_VIDEODRIVER", "x11,wayland", "kmsdrm"},
+    {"Mesa's software renderer draws with four threads, not one per core", "LP_NUM_THREADS",
+     std::thread::hardware_concurrency() > 4 ? "4" : nullptr, "12"},
+};
 
-    setenv("SDL_VIDEODRIVER", "kmsdrm", 1);
-    EXPECT_FALSE(Game_Startup());
-    EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "kmsdrm");
-    unsetenv("SDL_VIDEODRIVER");
-    fake::SetWindowFails(false);
+TEST(StartupTest, EnvironmentDefaultsAreSetUnlessThePlayerChoseOtherwise) {
+    for (const EnvironmentDefault &c : kEnvironmentDefaults) {
+        SCOPED_TRACE(c.rule);
+        fake::Reset();
+        fake::SetWindowFails(true);
+        unsetenv(c.variable);
+        EXPECT_FALSE(Game_Startup());
+        if (c.gameValue == nullptr) {
+            EXPECT_EQ(std::getenv(c.variable), nullptr);
+        } else {
+            ASSERT_NE(std::getenv(c.variable), nullptr);
+            EXPECT_STREQ(std::getenv(c.variable), c.gameValue);
+        }
+
+        setenv(c.variable, c.playersValue, 1);
+        EXPECT_FALSE(Game_Startup());
+        EXPECT_STREQ(std::getenv(c.variable), c.playersValue);
+        unsetenv(c.variable);
+        fake::SetWindowFails(false);
+    }
 }
 
 // What a start-up leaves behind: every sound with its samples, every random
