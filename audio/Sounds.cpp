@@ -499,6 +499,12 @@ void Sounds_Unload() {
 //----------------------------------------------------------------------------------
 namespace {
 std::size_t nextBankEntry = 0;  // the sound Sounds_BuildNext builds next
+
+// Synthesizes or loads one sound of the bank and gives it its volume.
+void MakeSound(const BankEntry &entry) {
+    *entry.sound = entry.recipe != nullptr ? BuildSound(entry.seconds, entry.recipe) : LoadSound(entry.clip);
+    SetSoundVolume(*entry.sound, entry.volume);
+}
 }  // namespace
 
 // Opens the audio device; the bank is built next, from its first sound.
@@ -510,11 +516,7 @@ void Sounds_OpenDevice() {
 
 // Synthesizes or loads the next sound of the bank and gives it its volume.
 bool Sounds_BuildNext() {
-    if (nextBankEntry < kBank.size()) {
-        const BankEntry &entry = kBank[nextBankEntry++];
-        *entry.sound = entry.recipe != nullptr ? BuildSound(entry.seconds, entry.recipe) : LoadSound(entry.clip);
-        SetSoundVolume(*entry.sound, entry.volume);
-    }
+    if (nextBankEntry < kBank.size()) MakeSound(kBank[nextBankEntry++]);
     return nextBankEntry >= kBank.size();
 }
 
@@ -530,8 +532,7 @@ int Sounds_BuildSteps() { return static_cast<int>(kBank.size()); }
 bool Sounds_LoadArrivedClips() {
     for (const BankEntry &entry : kBank) {
         if (entry.clip == nullptr || entry.sound->stream.buffer != nullptr || !FileExists(entry.clip)) continue;
-        *entry.sound = LoadSound(entry.clip);
-        SetSoundVolume(*entry.sound, entry.volume);
+        MakeSound(entry);
         return true;
     }
     return false;

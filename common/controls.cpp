@@ -133,10 +133,7 @@ Rectangle PauseButtonRect(float slackPoints) {
     return Rectangle{static_cast<float>(GetScreenWidth()) - inset - size / 2.0f, inset - size / 2.0f, size, size};
 }
 
-bool OnPauseButton(Vector2 position) {
-    const Rectangle r = PauseButtonRect(kPauseButtonSlackPoints);
-    return position.x >= r.x && position.x < r.x + r.width && position.y >= r.y && position.y < r.y + r.height;
-}
+bool OnPauseButton(Vector2 position) { return CheckCollisionPointRec(position, PauseButtonRect(kPauseButtonSlackPoints)); }
 
 Vector2 ToField(Vector2 position) {
     const float scale = fieldOnScreen.width / kFieldWidth;

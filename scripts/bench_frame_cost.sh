@@ -59,6 +59,7 @@ fi
 web_part() (
   export CV_ARTIFACTS="$out/web"
   source "$root/tests/web/weblib.sh" "$web_build/corvane-vandrel-web"
+  source "$root/scripts/bench_session.sh"
   www="$E2E_TMP/www"
   mkdir -p "$www"
   ln -s "$WEB_SITE" "$www/game"
@@ -79,19 +80,7 @@ web_part() (
 
     web open "${WEB_URL}game/"
     web first-frame 60 >/dev/null
-    await_screen "" 60 menu_shown || { log "the menu did not show"; exit 1; }
-    web sleep $((settle * 1000))
-    echo "round $round: the game's page in the menu" >&2
-    echo "game menu $(web measure "$seconds" 0)" >>"$out/web.txt"
-    shot "game-menu-$round" >/dev/null
-    key ArrowDown Enter Digit0 Digit7 Digit6 Digit0 Digit0 Digit0 Enter
-    await_screen "" 30 shield_bar_shown || { log "play did not begin"; exit 1; }
-    web down KeyF
-    web sleep $((settle * 1000))
-    echo "round $round: the game's page in play" >&2
-    echo "game play $(web measure "$seconds" 1)" >>"$out/web.txt"
-    shot "game-play-$round" >/dev/null
-    web up KeyF
+    web_bench_round game "$round" "$out/web.txt" || exit 1
     load_now web
   done
   web_stop

@@ -47,6 +47,7 @@ fi
 
 export CV_ARTIFACTS="$out"
 source "$root/tests/web/weblib.sh" "$site"
+source "$root/scripts/bench_session.sh"
 www="$E2E_TMP/www"
 mkdir -p "$www"
 ln -s "$WEB_SITE" "$www/page-loop"
@@ -64,20 +65,7 @@ for round in $(seq "$rounds"); do
   for loop in page-loop asyncify-loop; do
     web open "$WEB_URL$loop/"
     echo "$loop first $(web first-frame 60)" >>"$results"
-    await_screen "" 60 menu_shown || { log "$loop: the menu did not show"; exit 1; }
-    web sleep $((settle * 1000))
-    echo "round $round: $loop in the menu" >&2
-    echo "$loop menu $(web measure "$seconds" 0)" >>"$results"
-    shot "$loop-menu-$round" >/dev/null
-
-    key ArrowDown Enter Digit0 Digit7 Digit6 Digit0 Digit0 Digit0 Enter
-    await_screen "" 30 shield_bar_shown || { log "$loop: play did not begin"; exit 1; }
-    web down KeyF
-    web sleep $((settle * 1000))
-    echo "round $round: $loop in play" >&2
-    echo "$loop play $(web measure "$seconds" 1)" >>"$results"
-    shot "$loop-play-$round" >/dev/null
-    web up KeyF
+    web_bench_round "$loop" "$round" "$results" || exit 1
   done
 done
 web_stop

@@ -152,10 +152,14 @@ unsigned char *AssetFiles_Read(const char *fileName, int *dataSize) {
     return data;
 }
 
-void AssetFiles_Check(const char *fileName) {
-    if (!FileExists(fileName)) return;
+bool AssetFiles_Check(const char *fileName) {
+    if (!FileExists(fileName)) return false;
+    CheckedFile *checked = Checked(fileName);
+    if (checked == nullptr || checked->decodeChecked) return false;  // a file past the table is checked at each read
     int size = 0;
     MemFree(AssetFiles_Read(fileName, &size));
+    checked->decodeChecked = true;  // tried once, also where the read failed and was named
+    return true;
 }
 
 void AssetFiles_Report(const char *fileName, const char *problem) {

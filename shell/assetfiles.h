@@ -9,9 +9,10 @@ void AssetFiles_Start();
 // with a zero size. A file that fails is named on stderr, once a run.
 unsigned char *AssetFiles_Read(const char *fileName, int *dataSize);
 // Reads a file that is there and tries its decoder, as its first read would,
-// so that a start-up step can take this apart from the load that follows
+// so that a step of its own can take this apart from the load that follows
 // (which then only reads it). A missing file is left to that load to name.
-void AssetFiles_Check(const char *fileName);
+// True if it did so now; false if that was done before or the file is missing.
+bool AssetFiles_Check(const char *fileName);
 // Names a file on stderr with what is wrong with it, once a run for each file.
 void AssetFiles_Report(const char *fileName, const char *problem);
 // Forgets which files were checked and named (a new run, or a test).

@@ -131,8 +131,6 @@ Rectangle PadKeyRect(int index) {
                      static_cast<float>(kPadKeyWidth), static_cast<float>(kPadKeyHeight)};
 }
 
-bool Inside(Vector2 p, Rectangle r) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
-
 // The digit pad key pressed this frame (with the gamepad's A on the
 // highlighted key, or by a tap); -1 if none. The D-pad walks the highlight
 // round the rows and columns.
@@ -147,21 +145,16 @@ int PadKeyPressed() {
     Vector2 tap;
     if (!Controls_PointChosen(&tap)) return -1;
     for (int i = 0; i < count; i++)
-        if (Inside(tap, PadKeyRect(i))) {
+        if (CheckCollisionPointRec(tap, PadKeyRect(i))) {
             padKey = i;
             return i;
         }
     return -1;
 }
 
-// Returns false when the key closed the code entry.
-bool PressPadKey(int key, bool *startRequested, int *startScore) {
-    const int digit = kPadKeys[key].digit;
-    if (digit == kPadAccept) return !AcceptCode(startRequested, startScore);
-    if (digit != kPadDelete) {
-        AddDigit(digit);
-        return true;
-    }
+// The gamepad's B and the pad's delete key: the last digit goes, or the code
+// entry closes when it holds none. Returns false when it closed.
+bool EraseOrLeave() {
     if (codeInputLength > 0) {
         RemoveDigit();
         return true;
@@ -170,19 +163,22 @@ bool PressPadKey(int key, bool *startRequested, int *startScore) {
     return false;
 }
 
+// Returns false when the key closed the code entry.
+bool PressPadKey(int key, bool *startRequested, int *startScore) {
+    const int digit = kPadKeys[key].digit;
+    if (digit == kPadAccept) return !AcceptCode(startRequested, startScore);
+    if (digit == kPadDelete) return EraseOrLeave();
+    AddDigit(digit);
+    return true;
+}
+
 void UpdateCodeInput(bool *startRequested, int *startScore) {
     if (Controls_Pressed(ACTION_ERASE)) RemoveDigit();
     if (Controls_Pressed(ACTION_CANCEL)) {
         CloseCodeInput();
         return;
     }
-    if (Controls_Pressed(ACTION_BACK)) {  // the gamepad's B: delete, or leave when empty
-        if (codeInputLength == 0) {
-            CloseCodeInput();
-            return;
-        }
-        RemoveDigit();
-    }
+    if (Controls_Pressed(ACTION_BACK) && !EraseOrLeave()) return;
     const int typed = codeInputLength;
     const int digit = Controls_DigitPressed();
     if (digit >= 0) AddDigit(digit);
@@ -202,7 +198,7 @@ int TappedEntry() {
     for (int i = 0; i < kEntryCount; i++) {
         const Rectangle band = {static_cast<float>(kBoxX), static_cast<float>(kEntries[i].y - kEntryBandAbove),
                                 static_cast<float>(kBoxWidth), static_cast<float>(kEntryBandHeight)};
-        if (Inside(tap, band)) return i;
+        if (CheckCollisionPointRec(tap, band)) return i;
     }
     return -1;
 }

@@ -528,6 +528,11 @@ bool IsGamepadButtonDown(int gamepad, int button) {
     return gamepad == 0 && S().gamepad && S().buttonsDown.count(button) > 0;
 }
 
+// ---- Collisions: as raylib's own, with the right and bottom edges outside ----
+bool CheckCollisionPointRec(Vector2 point, Rectangle rec) {
+    return point.x >= rec.x && point.x < rec.x + rec.width && point.y >= rec.y && point.y < rec.y + rec.height;
+}
+
 // ---- Audio ----
 void InitAudioDevice(void) {
     if (S().audioOpenDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(S().audioOpenDelayMs));
