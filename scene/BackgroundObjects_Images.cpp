@@ -44,7 +44,7 @@ constexpr std::size_t kImageCount = imageDefinitions.size();
 //----------------------------------------------------------------------------------
 std::array<Texture2D, kImageCount> imageTextures{};
 std::array<bool, kImageCount> imageLoaded{};
-std::array<bool, kImageCount> arrivedFileChecked{};  // a later picture's file read and decoded once
+std::array<bool, kImageCount> lateLoadTried{};  // a picture that came late was loaded, or it did not decode
 std::array<bool, kImageCount> imageTriggered{};  // passed, passing, or skipped in this round
 std::array<bool, kImageCount> imageActive{};     // passing now
 std::array<float, kImageCount> imageY{};         // px, window y of the top edge
@@ -125,7 +125,7 @@ void BackgroundObjects_Images_DrawInFrontOfStars() { DrawImagesByLayer(kLayerInF
 // Releases the pictures; a second call does nothing.
 void BackgroundObjects_Images_Unload() {
     for (std::size_t i = 0; i < kImageCount; i++) {
-        arrivedFileChecked[i] = false;
+        lateLoadTried[i] = false;
         if (!imageLoaded[i]) continue;
         UnloadTexture(imageTextures[i]);
         imageLoaded[i] = false;
@@ -139,15 +139,15 @@ void BackgroundObjects_Images_Unload() {
 // Takes the next step with the first picture that had no file at start-up and
 // has one now: its file's check (which decodes it once), then its load
 // (which decodes it again), in two calls, so that no browser frame holds both.
+// A picture that does not decode is tried once, and then left empty.
 bool BackgroundObjects_Images_LoadArrived() {
     for (std::size_t i = 0; i < kImageCount; i++) {
-        if (!imageLoaded[i] || imageTextures[i].id != 0 || !FileExists(imageDefinitions[i].path)) continue;
-        if (!arrivedFileChecked[i]) {
-            AssetFiles_Check(imageDefinitions[i].path);
-            arrivedFileChecked[i] = true;
-            return true;
+        if (!imageLoaded[i] || lateLoadTried[i] || imageTextures[i].id != 0 || !FileExists(imageDefinitions[i].path))
+            continue;
+        if (!AssetFiles_Check(imageDefinitions[i].path)) {
+            imageTextures[i] = LoadTexture(imageDefinitions[i].path);
+            lateLoadTried[i] = true;
         }
-        imageTextures[i] = LoadTexture(imageDefinitions[i].path);
         return true;
     }
     return false;

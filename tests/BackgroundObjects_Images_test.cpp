@@ -7,6 +7,7 @@
 #include "fake_raylib/fake_raylib.h"
 #include "scene/BackgroundObjects_Images.h"
 #include "scene/Szene01_Progression_01.h"
+#include "shell/assetfiles.h"
 #include "shell/game1.h"
 
 namespace {
@@ -27,6 +28,7 @@ class BackgroundImages : public ::testing::Test {
 protected:
     void SetUp() override {
         fake::Reset();
+        AssetFiles_Reset();  // each test a new run, whose files are checked afresh
         fake::SetTextureFile("graphics/Planet01.png", 800, kPlanet01Height);
         fake::SetTextureFile("graphics/Planet02.png", 640, kPlanet02Height);
         fake::SetTextureFile("graphics/Galaxy01.png", 760, kGalaxy01Height);
@@ -202,6 +204,20 @@ TEST_F(BackgroundImages, APictureThatArrivesLateIsLoadedThenAndItsDuePassIsRepor
     const std::vector<Shown> behind = Behind();
     ASSERT_EQ(behind.size(), 1u);
     EXPECT_EQ(behind[0].y, -kPlanet01Height + 18) << "the pass starts above the window, as with a picture there from the start";
+}
+
+// A late picture that does not decode is tried once and then left empty: the
+// browser's frame, which takes every step of a due picture at once, must not
+// go on trying it for ever.
+TEST_F(BackgroundImages, ALatePictureThatDoesNotDecodeIsTriedOnce) {
+    BackgroundObjects_Images_Unload();
+    fake::SetMissingFile("graphics/Planet01.png");
+    BackgroundObjects_Images_Init();
+    fake::SetUndecodableFile("graphics/Planet01.png");
+    int steps = 0;
+    while (BackgroundObjects_Images_LoadArrived() && steps < 10) steps++;
+    EXPECT_EQ(steps, 2) << "its check, then its one load";
+    EXPECT_EQ(fake::LoadedTextures(), 2);
 }
 
 // A picture that is missing for good (no file) is never loaded later.

@@ -40,6 +40,7 @@ struct State {
     int activeLayer = 0;
     std::map<std::string, std::pair<int, int>> textureFiles;
     std::set<std::string> missing;
+    std::set<std::string> undecodable;
     std::map<std::string, ImageAnimFile> anims;
     unsigned nextTextureId = 100;
     std::set<unsigned> liveTextures;
@@ -184,6 +185,10 @@ void SetTextureFile(const std::string &path, int width, int height) {
 }
 void SetMissingFile(const std::string &path) { S().missing.insert(path); }
 void SetFileArrived(const std::string &path) { S().missing.erase(path); }
+void SetUndecodableFile(const std::string &path) {
+    S().missing.erase(path);
+    S().undecodable.insert(path);
+}
 void SetImageAnim(const std::string &path, int width, int height, int frames,
                   const std::vector<uint8_t> &pixels) {
     S().missing.erase(path);
@@ -320,7 +325,7 @@ Texture2D LoadTexture(const char *fileName) {
     Texture2D tex{};
     std::string path = fileName ? fileName : "";
     S().uploads++;
-    if (S().missing.count(path)) return tex;
+    if (S().missing.count(path) || S().undecodable.count(path)) return tex;
     auto it = S().textureFiles.find(path);
     tex.id = S().nextTextureId++;
     tex.width = it == S().textureFiles.end() ? 64 : it->second.first;

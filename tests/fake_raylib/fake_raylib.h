@@ -109,6 +109,7 @@ int MeasuredWidth(const char *text, int fontSize);
 void SetTextureFile(const std::string &path, int width, int height);
 void SetMissingFile(const std::string &path);
 void SetFileArrived(const std::string &path);  // a missing file is there from now on
+void SetUndecodableFile(const std::string &path);  // there, but LoadTexture makes nothing of it
 // LoadImageAnim: frames of w by h RGBA pixels; pixels.size() == frames*w*h*4.
 void SetImageAnim(const std::string &path, int width, int height, int frames,
                   const std::vector<uint8_t> &pixels);
